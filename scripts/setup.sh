@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need.
+# Idempotent: when everything is present it only asks dpkg and returns.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build pkg-config
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libcanberra-dev sound-theme-freedesktop
+fonts-dejavu-core
+xvfb xauth x11-utils xdotool imagemagick
+pulseaudio pulseaudio-utils
+libbenchmark-dev strace"
+
+missing=""
+for package in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
