@@ -1,0 +1,4 @@
+// The resources are compiled into this library; the file only gives it a translation unit.
+namespace brenvik_assets {
+int anchor = 0;
+}

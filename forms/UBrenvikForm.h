@@ -1,0 +1,76 @@
+#pragma once
+
+#include "UChildForm.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QToolButton;
+
+namespace Ui {
+class BrenvikForm;
+}
+namespace toolkit {
+class TScrollBox;
+}
+
+/// @brief The laboratory window: a tool panel with the clean and materials buttons, and the
+/// white workbench on which every object lives.
+///
+/// The window keeps no list of objects: each command creates one, places it and forgets it.
+class TBrenvikForm final : public TChildForm
+{
+    Q_OBJECT
+
+public:
+    explicit TBrenvikForm(QWidget* owner = nullptr);
+    ~TBrenvikForm() override;
+
+    // The components, named as in the stored layout.
+    toolkit::TScrollBox* ScrollBox = nullptr; ///< always the current workbench
+    QFrame* ScrollBoxPanel = nullptr;
+    QToolButton* CleanSB = nullptr;
+    QToolButton* SubstancesSB = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QMenu* Substancespopup = nullptr;
+    QAction* CMCircuit = nullptr;
+    QAction* N1 = nullptr;
+    QAction* CMAluminum = nullptr;
+    QAction* CMIron = nullptr;
+    QAction* CMCopper = nullptr;
+    QAction* CMPaper = nullptr;
+    QAction* CMZinc = nullptr;
+    QAction* CMGlass = nullptr;
+    QAction* CMCarbon = nullptr;
+    QAction* CMWood = nullptr;
+
+    void FormShow();
+    void SubstancesSBClick();
+    void CleanSBClick();
+    void CMCircuitClick();
+    void CMAluminumClick();
+    void CMIronClick();
+    void CMCopperClick();
+    void CMPaperClick();
+    void CMZincClick();
+    void CMGlassClick();
+    void CMCarbonClick();
+    void CMWoodClick();
+
+    /// Where the materials menu opens, in the window's client pixels.
+    QPoint MenuClientPoint() const;
+
+protected:
+    void DoShow() override { FormShow(); }
+
+private:
+    void buildMenu();
+    void connectHandlers();
+    void applyWorkbenchSettings();
+    void placeWasteBox();
+    template <typename Sample>
+    void putSample(const char* pictureName);
+
+    Ui::BrenvikForm* m_layout;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Ui {
+class ChildForm;
+}
+
+/// @brief The base of the program's forms: its own stored layout, applied before the derived
+/// form's, gives every form its centring on the screen.
+///
+/// It also has a hosting mode in which a form would live borderless inside another window; no
+/// form of this program switches it on.
+class TChildForm : public QWidget
+{
+    Q_OBJECT
+    // Written by the stored layouts.
+    Q_PROPERTY(QString Position READ Position WRITE SetPosition)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+public:
+    explicit TChildForm(QWidget* owner = nullptr);
+    ~TChildForm() override;
+
+    QString Position() const { return m_position; }
+    void SetPosition(const QString& position) { m_position = position; }
+    /// The class library's font height: negative for the character height in pixels.
+    int FontHeight() const { return m_fontHeight; }
+    void SetFontHeight(int height) { m_fontHeight = height; }
+
+    /// Where a window of @p frame size is centred on a screen of @p screen size: halves rounded
+    /// down, never above or left of the screen's origin.
+    static QPoint CentredPosition(const QRect& screen, const QSize& frame);
+
+protected:
+    /// Runs once, after the last stored layout has been applied; the most derived form calls it.
+    virtual void Loaded();
+    /// The form's OnShow handler, run on the first show before the form is placed.
+    virtual void DoShow() {}
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool FEmbedded = false;
+    QPointer<QWidget> FHostParent;
+
+    Ui::ChildForm* m_layout;
+    QString m_position = QStringLiteral("poDesigned");
+    int m_fontHeight = 0;
+    bool m_shown = false;
+};

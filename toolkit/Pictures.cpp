@@ -1,0 +1,44 @@
+#include "Pictures.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace toolkit {
+
+namespace {
+QStringList& hiddenNames()
+{
+    static QStringList names;
+    return names;
+}
+} // namespace
+
+PictureNotFound::PictureNotFound(const QString& name)
+    : std::runtime_error(QStringLiteral("Picture \"%1\" not found").arg(name).toStdString())
+{
+}
+
+QString PictureResourcePath(const QString& name, const QString& suffix)
+{
+    return QStringLiteral(":/pictures/") + name.toUpper() + suffix;
+}
+
+QImage LoadPictureResource(const QString& name)
+{
+    if (name.isEmpty() || hiddenNames().contains(name.toUpper()))
+        throw PictureNotFound(name);
+    const QString path = PictureResourcePath(name);
+    if (!QFile::exists(path))
+        throw PictureNotFound(name);
+    QImage image(path);
+    if (image.isNull())
+        throw PictureNotFound(name);
+    return image;
+}
+
+void SetHiddenPictureNames(const QStringList& upperCaseNames)
+{
+    hiddenNames() = upperCaseNames;
+}
+
+} // namespace toolkit

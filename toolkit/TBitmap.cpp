@@ -1,0 +1,76 @@
+#include "TBitmap.h"
+
+#include "Pictures.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+void TBitmap::LoadFromResourceName(const QString& name)
+{
+    SetImage(LoadPictureResource(name));
+}
+
+void TBitmap::SetImage(const QImage& image)
+{
+    m_image = image;
+    ++m_version;
+}
+
+QRgb TBitmap::TransparentColor() const
+{
+    if (m_image.isNull())
+        return 0;
+    return m_image.pixel(0, m_image.height() - 1) | 0xff000000u;
+}
+
+void TBitmap::Draw(int x, int y, const TBitmap& source)
+{
+    if (m_image.isNull() || source.Empty())
+        return;
+    // Composing turns a palette picture into true colour; every colour stays exact.
+    if (m_image.format() != QImage::Format_RGB32)
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&m_image);
+    source.DrawOn(painter, x, y);
+    painter.end();
+    ++m_version;
+}
+
+void TBitmap::DrawOn(QPainter& painter, int x, int y) const
+{
+    if (m_image.isNull())
+        return;
+    if (m_transparent)
+        painter.drawImage(x, y, keyedImage());
+    else
+        painter.drawImage(x, y, m_image);
+}
+
+void TBitmap::CopyOn(QPainter& painter, const QRect& destRect, const QRect& sourceRect) const
+{
+    if (!m_image.isNull())
+        painter.drawImage(destRect, m_image, sourceRect);
+}
+
+const QImage& TBitmap::keyedImage() const
+{
+    const QRgb key = TransparentColor();
+    if (m_keyedVersion != m_version || m_keyedColor != key) {
+        QImage keyed = m_image.convertToFormat(QImage::Format_ARGB32);
+        const int width = keyed.width();
+        for (int row = 0; row < keyed.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
+            for (int column = 0; column < width; ++column) {
+                if ((line[column] | 0xff000000u) == key)
+                    line[column] = 0;
+            }
+        }
+        m_keyed = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_keyedVersion = m_version;
+        m_keyedColor = key;
+    }
+    return m_keyed;
+}
+
+} // namespace toolkit

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace toolkit {
+
+/// @brief A picture with the class library's colour-key transparency.
+///
+/// Loaded pictures keep their palette, so every pixel is exactly the colour that was painted.
+/// With Transparent on, the colour of the bottom-left pixel is left out when the bitmap is drawn;
+/// that colour is read at drawing time, so drawing into the bitmap may change it.
+class TBitmap
+{
+public:
+    TBitmap() = default;
+
+    /// Loads a picture of the program's resources by name, without regard to case. Throws
+    /// PictureNotFound when the resources do not hold it.
+    void LoadFromResourceName(const QString& name);
+
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    bool Empty() const { return m_image.isNull(); }
+
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool on) { m_transparent = on; }
+
+    /// The colour that drawing leaves out when Transparent is on.
+    QRgb TransparentColor() const;
+
+    /// Draws @p source into this bitmap at (x, y), honouring the source's own transparency.
+    void Draw(int x, int y, const TBitmap& source);
+
+    /// Draws the whole bitmap with its top-left corner at (x, y), leaving out the key colour when
+    /// Transparent is on.
+    void DrawOn(QPainter& painter, int x, int y) const;
+
+    /// Copies @p sourceRect of the bitmap onto @p destRect, ignoring transparency.
+    void CopyOn(QPainter& painter, const QRect& destRect, const QRect& sourceRect) const;
+
+    const QImage& Image() const { return m_image; }
+    void SetImage(const QImage& image);
+
+private:
+    const QImage& keyedImage() const;
+
+    QImage m_image;
+    bool m_transparent = false;
+    // A colour-keyed copy is made once per content and key, so drawing stays cheap.
+    mutable QImage m_keyed;
+    mutable qint64 m_keyedVersion = -1;
+    mutable QRgb m_keyedColor = 0;
+    qint64 m_version = 0;
+};
+
+} // namespace toolkit

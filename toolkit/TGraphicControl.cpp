@@ -1,0 +1,108 @@
+#include "TGraphicControl.h"
+
+#include "TDragManager.h"
+#include "TScrollBox.h"
+
+namespace toolkit {
+
+TGraphicControl::TGraphicControl(QObject* owner) : QObject(owner) {}
+
+TGraphicControl::~TGraphicControl()
+{
+    TDragManager::Instance().Forget(this);
+    if (m_parent)
+        m_parent->RemoveControl(this);
+}
+
+void TGraphicControl::SetParent(TScrollBox* parent)
+{
+    if (parent == m_parent)
+        return;
+    if (m_parent)
+        m_parent->RemoveControl(this);
+    m_parent = parent;
+    if (m_parent)
+        m_parent->InsertControl(this);
+}
+
+void TGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect old = m_bounds;
+    m_bounds = QRect(left, top, width, height);
+    if (old != m_bounds && m_parent)
+        m_parent->ControlMoved(this, old);
+}
+
+void TGraphicControl::SetVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    if (m_parent)
+        m_parent->InvalidateRect(m_bounds);
+}
+
+void TGraphicControl::SetCursor(TCursor cursor)
+{
+    m_cursor = cursor;
+    if (m_parent)
+        m_parent->ControlCursorChanged(this);
+}
+
+void TGraphicControl::BringToFront()
+{
+    if (m_parent)
+        m_parent->MoveToFront(this);
+}
+
+void TGraphicControl::SendToBack()
+{
+    if (m_parent)
+        m_parent->MoveToBack(this);
+}
+
+void TGraphicControl::BeginDrag(bool immediate, int threshold)
+{
+    if (!m_parent)
+        return;
+    m_parent->ReleaseLeftButtonOf(this);
+    TDragManager::Instance().Begin(this, immediate,
+                                   threshold < 0 ? DefaultDragThreshold : threshold);
+}
+
+void TGraphicControl::Invalidate()
+{
+    if (m_parent)
+        m_parent->InvalidateRect(m_bounds);
+}
+
+void TGraphicControl::Repaint()
+{
+    if (m_parent)
+        m_parent->RepaintNow(m_bounds);
+}
+
+std::intptr_t TGraphicControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    TMessage message{msg, wParam, lParam, 0};
+    WndProc(message);
+    return message.Result;
+}
+
+void TGraphicControl::WndProc(TMessage& message)
+{
+    if (message.Msg == WM_USER)
+        WMUser(message);
+}
+
+void TGraphicControl::Free()
+{
+    if (m_destroying)
+        return;
+    m_destroying = true;
+    TDragManager::Instance().Forget(this);
+    SetParent(nullptr);
+    deleteLater();
+}
+
+} // namespace toolkit

@@ -1,0 +1,411 @@
+#include "TScrollBox.h"
+
+#include "Services.h"
+#include "TDragManager.h"
+#include "TGraphicControl.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+const QEvent::Type FlushEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+bool toMouseButton(Qt::MouseButton qtButton, TMouseButton& button)
+{
+    switch (qtButton) {
+    case Qt::LeftButton:
+        button = TMouseButton::mbLeft;
+        return true;
+    case Qt::RightButton:
+        button = TMouseButton::mbRight;
+        return true;
+    case Qt::MiddleButton:
+        button = TMouseButton::mbMiddle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Qt::CursorShape QtCursorShape(TCursor cursor)
+{
+    switch (cursor) {
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crDrag:
+        return Qt::DragMoveCursor;
+    case crNoDrop:
+        return Qt::ForbiddenCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+TScrollBox::TScrollBox(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetBorderStyle(m_borderStyle);
+    m_surface = QImage(viewport()->size(), QImage::Format_RGB32);
+    m_surface.fill(m_color);
+}
+
+TScrollBox::~TScrollBox()
+{
+    TDragManager::Instance().Forget(this);
+    for (TGraphicControl* control : m_controls)
+        control->m_parent = nullptr;
+    m_controls.clear();
+    // The owned controls go before the surface they would otherwise report to.
+    const auto owned = findChildren<TGraphicControl*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(owned);
+}
+
+void TScrollBox::SetAutoScroll(bool on)
+{
+    m_autoScroll = on;
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateScrollRange();
+}
+
+void TScrollBox::SetBorderStyle(TBorderStyle style)
+{
+    m_borderStyle = style;
+    setFrameShape(style == TBorderStyle::bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TScrollBox::SetColor(const QColor& color)
+{
+    m_color = color;
+    InvalidateRect(m_surface.rect());
+}
+
+TGraphicControl* TScrollBox::ControlAt(const QPoint& point) const
+{
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        TGraphicControl* control = *it;
+        if (control->Visible() && control->Enabled() && control->BoundsRect().contains(point))
+            return control;
+    }
+    return nullptr;
+}
+
+void TScrollBox::InvalidateRect(const QRect& rect)
+{
+    const QRect visible = rect & m_surface.rect();
+    if (!visible.isEmpty())
+        m_invalid += visible;
+    postFlush();
+}
+
+void TScrollBox::RepaintNow(const QRect& rect)
+{
+    const QRect visible = rect & m_surface.rect();
+    if (visible.isEmpty())
+        return;
+    render(visible);
+    ShowNow(visible);
+}
+
+void TScrollBox::ShowNow(const QRect& rect)
+{
+    if (!rect.isEmpty() && viewport()->isVisible())
+        viewport()->repaint(rect);
+}
+
+void TScrollBox::FlushInvalid()
+{
+    updateScrollRange();
+    if (m_invalid.isEmpty())
+        return;
+    const QRegion region = m_invalid;
+    m_invalid = QRegion();
+    render(region);
+    viewport()->update(region);
+}
+
+void TScrollBox::postFlush()
+{
+    // Geometry changes also change the scroll range, so a flush is posted even for an area that
+    // lies outside the visible part.
+    if (m_flushPosted)
+        return;
+    m_flushPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(FlushEventType));
+}
+
+void TScrollBox::render(const QRegion& region)
+{
+    if (m_surface.isNull() || region.isEmpty())
+        return;
+    QPainter painter(&m_surface);
+    painter.setClipRegion(region);
+    painter.fillRect(region.boundingRect(), m_color);
+    // A control may destroy others while painting; walk a copy.
+    const std::vector<TGraphicControl*> controls = m_controls;
+    for (TGraphicControl* control : controls) {
+        const QRect bounds = control->BoundsRect();
+        if (!control->Visible() || control->Destroying() || !region.intersects(bounds))
+            continue;
+        painter.save();
+        painter.setClipRect(bounds, Qt::IntersectClip);
+        painter.translate(bounds.topLeft());
+        control->Canvas()->BeginPaint(&painter);
+        Guarded([control] { control->Paint(); });
+        control->Canvas()->EndPaint();
+        painter.restore();
+    }
+}
+
+void TScrollBox::updateScrollRange()
+{
+    int right = 0;
+    int bottom = 0;
+    if (m_autoScroll) {
+        // The class library's automatic range: the farthest right and bottom edge of any visible
+        // control, counted in content pixels.
+        for (TGraphicControl* control : m_controls) {
+            if (!control->Visible() || control->Destroying())
+                continue;
+            right = std::max(right, control->Left() + control->Width());
+            bottom = std::max(bottom, control->Top() + control->Height());
+        }
+        right += horizontalScrollBar()->value();
+        bottom += verticalScrollBar()->value();
+    }
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setPageStep(visible.width());
+    verticalScrollBar()->setPageStep(visible.height());
+    horizontalScrollBar()->setSingleStep(8);
+    verticalScrollBar()->setSingleStep(8);
+    horizontalScrollBar()->setRange(0, std::max(0, right - visible.width()));
+    verticalScrollBar()->setRange(0, std::max(0, bottom - visible.height()));
+}
+
+bool TScrollBox::event(QEvent* event)
+{
+    if (event->type() == FlushEventType) {
+        m_flushPosted = false;
+        FlushInvalid();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void TScrollBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+bool TScrollBox::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize: {
+        m_surface = QImage(viewport()->size(), QImage::Format_RGB32);
+        m_invalid = QRegion();
+        render(m_surface.rect());
+        updateScrollRange();
+        return true;
+    }
+    case QEvent::Paint: {
+        QPainter painter(viewport());
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+            painter.drawImage(rect, m_surface, rect);
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click is one more press.
+        mousePress(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        mouseMove(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        mouseRelease(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::ToolTip:
+        return showHint(static_cast<QHelpEvent*>(event));
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+}
+
+void TScrollBox::scrollContentsBy(int dx, int dy)
+{
+    for (TGraphicControl* control : m_controls)
+        control->m_bounds.translate(dx, dy);
+    InvalidateRect(m_surface.rect());
+}
+
+void TScrollBox::mousePress(QMouseEvent* event)
+{
+    m_pointer = event->position().toPoint();
+    TMouseButton button;
+    if (!toMouseButton(event->button(), button) || TDragManager::Instance().InProgress())
+        return;
+    QToolTip::hideText();
+    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
+    if (!target)
+        return;
+    if (button == TMouseButton::mbLeft)
+        m_capture = target;
+    if (target->OnMouseDown) {
+        const QPoint client = m_pointer - target->BoundsRect().topLeft();
+        Guarded([&] {
+            target->OnMouseDown(target, button, event->modifiers(), client.x(), client.y());
+        });
+    }
+    updateCursor();
+}
+
+void TScrollBox::mouseMove(QMouseEvent* event)
+{
+    m_pointer = event->position().toPoint();
+    TDragManager& drag = TDragManager::Instance();
+    if (drag.InProgress()) {
+        drag.MouseMove(event->globalPosition().toPoint());
+        return;
+    }
+    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
+    if (target && target->OnMouseMove) {
+        const QPoint client = m_pointer - target->BoundsRect().topLeft();
+        Guarded([&] { target->OnMouseMove(target, event->modifiers(), client.x(), client.y()); });
+    }
+    updateCursor();
+}
+
+void TScrollBox::mouseRelease(QMouseEvent* event)
+{
+    m_pointer = event->position().toPoint();
+    TMouseButton button;
+    if (!toMouseButton(event->button(), button))
+        return;
+    TDragManager& drag = TDragManager::Instance();
+    if (drag.InProgress()) {
+        // The drag holds the mouse: no control sees the release that drops it.
+        if (button != TMouseButton::mbMiddle)
+            drag.Drop(event->globalPosition().toPoint());
+        return;
+    }
+    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
+    if (button == TMouseButton::mbLeft)
+        m_capture = nullptr;
+    if (target && target->OnMouseUp) {
+        const QPoint client = m_pointer - target->BoundsRect().topLeft();
+        Guarded([&] {
+            target->OnMouseUp(target, button, event->modifiers(), client.x(), client.y());
+        });
+    }
+    updateCursor();
+}
+
+bool TScrollBox::showHint(QHelpEvent* event)
+{
+    TGraphicControl* control = ControlAt(event->pos());
+    if (!control || !control->ShowHint() || control->Hint().isEmpty() ||
+        TDragManager::Instance().InProgress()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), control->Hint(), viewport(), control->BoundsRect());
+    return true;
+}
+
+void TScrollBox::updateCursor()
+{
+    if (TDragManager::Instance().InProgress())
+        return;
+    TGraphicControl* control = m_capture ? m_capture.data() : ControlAt(m_pointer);
+    viewport()->setCursor(QtCursorShape(control ? control->Cursor() : crDefault));
+}
+
+QPoint TScrollBox::PointerPosition() const
+{
+    return viewport()->mapToGlobal(m_pointer);
+}
+
+void TScrollBox::InsertControl(TGraphicControl* control)
+{
+    m_controls.push_back(control);
+    InvalidateRect(control->BoundsRect());
+}
+
+void TScrollBox::RemoveControl(TGraphicControl* control)
+{
+    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    if (it == m_controls.end())
+        return;
+    m_controls.erase(it);
+    if (m_capture == control)
+        m_capture = nullptr;
+    InvalidateRect(control->BoundsRect());
+}
+
+void TScrollBox::MoveToFront(TGraphicControl* control)
+{
+    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    if (it == m_controls.end() || std::next(it) == m_controls.end())
+        return;
+    m_controls.erase(it);
+    m_controls.push_back(control);
+    InvalidateRect(control->BoundsRect());
+}
+
+void TScrollBox::MoveToBack(TGraphicControl* control)
+{
+    auto it = std::find(m_controls.begin(), m_controls.end(), control);
+    if (it == m_controls.end() || it == m_controls.begin())
+        return;
+    m_controls.erase(it);
+    m_controls.insert(m_controls.begin(), control);
+    InvalidateRect(control->BoundsRect());
+}
+
+void TScrollBox::ControlMoved(TGraphicControl* control, const QRect& oldBounds)
+{
+    if (!control->Visible())
+        return;
+    InvalidateRect(oldBounds);
+    InvalidateRect(control->BoundsRect());
+}
+
+void TScrollBox::ControlCursorChanged(TGraphicControl* control)
+{
+    Q_UNUSED(control);
+    updateCursor();
+}
+
+void TScrollBox::ReleaseLeftButtonOf(TGraphicControl* control)
+{
+    if (m_capture != control)
+        return;
+    m_capture = nullptr;
+    if (control->OnMouseUp) {
+        const QPoint client = m_pointer - control->BoundsRect().topLeft();
+        Guarded([&] {
+            control->OnMouseUp(control, TMouseButton::mbLeft, Qt::NoModifier, client.x(),
+                               client.y());
+        });
+    }
+}
+
+} // namespace toolkit

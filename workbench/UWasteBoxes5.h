@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TBitmap.h"
+#include "TGraphicControl.h"
+#include "THandMove.h"
+
+#include <memory>
+
+/// @brief The bin: it opens its lid while a circuit or a free sample is dragged over it; what is
+/// dropped on it discards itself.
+///
+/// Its picture holds two frames side by side, the closed lid on the left and the open lid on the
+/// right; the box is one frame wide, so painting always shows the closed lid.
+class TWastesBox : public toolkit::TGraphicControl
+{
+    Q_OBJECT
+
+public:
+    explicit TWastesBox(QObject* owner);
+    ~TWastesBox() override;
+
+    bool Moving() const { return m_hand.FMoving; }
+    bool HasPicture() const { return FImage != nullptr; }
+
+protected:
+    void Paint() override;
+    void WMUser(toolkit::TMessage& message) override;
+
+private:
+    void BoxMouseDown(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
+                      int x, int y);
+    void BoxMouseMove(QObject* sender, toolkit::TShiftState shift, int x, int y);
+    void BoxMouseUp(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
+                    int x, int y);
+    void BoxDragOver(QObject* sender, QObject* source, int x, int y, toolkit::TDragState state,
+                     bool& accept);
+    void BoxDragDrop(QObject* sender, QObject* source, int x, int y);
+
+    QRect closedLid() const;
+    QRect openLid() const;
+
+    std::unique_ptr<toolkit::TBitmap> FImage;
+    toolkit::THandMove m_hand;
+};
