@@ -1,1 +1,173 @@
 #include "testsupport.h"
+
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace testsupport {
+
+void RecordingSound::PlaySync(const QString& bareName)
+{
+    played << bareName;
+    if (onPlay)
+        onPlay();
+}
+
+Recorders::Recorders()
+    : sound(new RecordingSound), messageBox(new RecordingMessageBox),
+      errorBox(new RecordingErrorBox),
+      m_sound(toolkit::Services::SetSound(std::unique_ptr<toolkit::ISoundPlayer>(sound))),
+      m_messageBox(
+          toolkit::Services::SetMessageBox(std::unique_ptr<toolkit::IMessageBox>(messageBox))),
+      m_errorBox(toolkit::Services::SetErrorBox(std::unique_ptr<toolkit::IErrorBox>(errorBox)))
+{
+}
+
+Recorders::~Recorders()
+{
+    toolkit::Services::SetSound(std::move(m_sound));
+    toolkit::Services::SetMessageBox(std::move(m_messageBox));
+    toolkit::Services::SetErrorBox(std::move(m_errorBox));
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+namespace {
+
+// The offscreen platform warns about window features it lacks; the warnings say nothing here.
+void quietPlatformWarnings()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            previous(type, context, message);
+        });
+}
+
+} // namespace
+
+Lab::Lab()
+{
+    quietPlatformWarnings();
+    toolkit::InstallFontSubstitutes();
+    toolkit::Services::SetApplicationTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+    form = new TBrenvikForm;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        qWarning("the laboratory window was not exposed");
+    settle();
+}
+
+Lab::~Lab()
+{
+    delete form;
+    settle();
+}
+
+QWindow* Lab::window() const
+{
+    return form->windowHandle();
+}
+
+QPoint Lab::toWindow(QPoint benchPoint) const
+{
+    return bench()->viewport()->mapTo(form, benchPoint);
+}
+
+QPoint Lab::at(const toolkit::TGraphicControl* object, QPoint client)
+{
+    return object->BoundsRect().topLeft() + client;
+}
+
+void Lab::press(Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(window(), button, Qt::NoModifier, toWindow(at));
+    settle();
+}
+
+void Lab::move(QPoint to)
+{
+    QTest::mouseMove(window(), toWindow(to));
+    settle();
+}
+
+void Lab::release(Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseRelease(window(), button, Qt::NoModifier, toWindow(at));
+    settle();
+}
+
+void Lab::click(Qt::MouseButton button, QPoint at)
+{
+    press(button, at);
+    release(button, at);
+}
+
+void Lab::doubleClick(Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseDClick(window(), button, Qt::NoModifier, toWindow(at));
+    settle();
+}
+
+void Lab::drag(Qt::MouseButton button, QPoint from, QPoint to)
+{
+    move(from);
+    press(button, from);
+    const int steps = 4;
+    for (int step = 1; step <= steps; ++step)
+        move(from + (to - from) * step / steps);
+    release(button, to);
+}
+
+void Lab::key(Qt::Key key)
+{
+    QTest::keyClick(window(), key);
+    settle();
+}
+
+QRgb Lab::pixel(QPoint benchPoint) const
+{
+    return bench()->Surface().pixel(benchPoint) | 0xff000000u;
+}
+
+void whenPopupOpens(std::function<void(QWidget*)> action, int seconds)
+{
+    auto* poll = new QTimer;
+    auto* watchdog = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, watchdog, action] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            popup = QApplication::activeModalWidget();
+        if (!popup || !popup->isVisible())
+            return;
+        poll->stop();
+        watchdog->stop();
+        action(popup);
+        poll->deleteLater();
+        watchdog->deleteLater();
+    });
+    QObject::connect(watchdog, &QTimer::timeout, [poll, watchdog] {
+        poll->stop();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        poll->deleteLater();
+        watchdog->deleteLater();
+        QFAIL("a popup or modal box did not open in time");
+    });
+    poll->start(10);
+    watchdog->setSingleShot(true);
+    watchdog->start(seconds * 1000);
+}
+
+} // namespace testsupport

@@ -1,2 +1,136 @@
 #pragma once
-// Shared helpers for the test suites.
+// The laboratory window under test, with recorders in place of the sound player and the boxes,
+// and the gestures a pupil makes with the mouse.
+
+#include "Services.h"
+#include "TGraphicControl.h"
+#include "TScrollBox.h"
+#include "UBrenvikForm.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+class RecordingSound final : public toolkit::ISoundPlayer
+{
+public:
+    void PlaySync(const QString& bareName) override;
+    void Stop() override { ++stops; }
+    QStringList played;
+    int stops = 0;
+    /// Checked at the moment the sound starts (e.g. what the screen shows then).
+    std::function<void()> onPlay;
+};
+
+class RecordingMessageBox final : public toolkit::IMessageBox
+{
+public:
+    void ShowMessage(const QString& text) override { messages << text; }
+    QStringList messages;
+};
+
+class RecordingErrorBox final : public toolkit::IErrorBox
+{
+public:
+    void ShowError(const QString& text) override { errors << text; }
+    QStringList errors;
+};
+
+/// Installs recorders for the life of the object and puts the real services back afterwards.
+class Recorders
+{
+public:
+    Recorders();
+    ~Recorders();
+    Q_DISABLE_COPY(Recorders)
+
+    RecordingSound* sound;
+    RecordingMessageBox* messageBox;
+    RecordingErrorBox* errorBox;
+
+private:
+    std::unique_ptr<toolkit::ISoundPlayer> m_sound;
+    std::unique_ptr<toolkit::IMessageBox> m_messageBox;
+    std::unique_ptr<toolkit::IErrorBox> m_errorBox;
+};
+
+/// Handles pending repaints and deferred deletions, as the event loop does after each event.
+void settle();
+
+/// The real laboratory window, shown and exposed, with recorders.
+class Lab
+{
+public:
+    Lab();
+    ~Lab();
+    Q_DISABLE_COPY(Lab)
+
+    Recorders recorders;
+    TBrenvikForm* form;
+
+    toolkit::TScrollBox* bench() const { return form->ScrollBox; }
+    QWindow* window() const;
+
+    /// Runs a menu command as the pupil would pick it, returns the new object.
+    template <typename T>
+    T* add(QAction* command)
+    {
+        command->trigger();
+        settle();
+        return objects<T>().empty() ? nullptr : newest<T>();
+    }
+
+    template <typename T>
+    std::vector<T*> objects() const
+    {
+        std::vector<T*> found;
+        for (toolkit::TGraphicControl* control : bench()->Controls()) {
+            if (auto* object = dynamic_cast<T*>(control))
+                found.push_back(object);
+        }
+        return found;
+    }
+
+    /// The most recently created object of a class still on the bench.
+    template <typename T>
+    T* newest() const
+    {
+        T* result = nullptr;
+        for (QObject* child : bench()->children()) {
+            if (auto* object = dynamic_cast<T*>(child); object && !object->Destroying())
+                result = object;
+        }
+        return result;
+    }
+
+    // Points are workbench (viewport) pixels; events go to the window, as real input does.
+    void press(Qt::MouseButton button, QPoint at);
+    void move(QPoint to);
+    void release(Qt::MouseButton button, QPoint at);
+    void click(Qt::MouseButton button, QPoint at);
+    void doubleClick(Qt::MouseButton button, QPoint at);
+    /// Press, move in steps to @p to, release there.
+    void drag(Qt::MouseButton button, QPoint from, QPoint to);
+    void key(Qt::Key key);
+
+    /// A point of an object in workbench pixels.
+    static QPoint at(const toolkit::TGraphicControl* object, QPoint client);
+
+    QRgb pixel(QPoint benchPoint) const;
+    QRgb pixel(const toolkit::TGraphicControl* object, QPoint client) const
+    {
+        return pixel(at(object, client));
+    }
+
+private:
+    QPoint toWindow(QPoint benchPoint) const;
+};
+
+/// Runs @p action once a modal or popup widget is up; fails the test after @p seconds.
+void whenPopupOpens(std::function<void(QWidget*)> action, int seconds = 10);
+
+} // namespace testsupport

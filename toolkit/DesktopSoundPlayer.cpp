@@ -14,8 +14,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 namespace toolkit {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TGraphicControl.h"
 #include "Types.h"
 
 #include <QAbstractScrollArea>

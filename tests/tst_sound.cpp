@@ -1,0 +1,354 @@
+#include "Sound.h"
+#include "WavDuration.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtEndian>
+#include <QtTest>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <thread>
+
+namespace {
+
+struct WavFormat
+{
+    quint16 format = 1;
+    quint16 channels = 1;
+    quint32 rate = 8000;
+    quint16 bits = 16;
+};
+
+void appendLe16(QByteArray& bytes, quint16 value)
+{
+    char buffer[2];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 2);
+}
+
+void appendLe32(QByteArray& bytes, quint32 value)
+{
+    char buffer[4];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 4);
+}
+
+QByteArray chunk(const char* id, const QByteArray& body, qint64 declaredSize = -1)
+{
+    QByteArray bytes(id, 4);
+    appendLe32(bytes, quint32(declaredSize < 0 ? body.size() : declaredSize));
+    bytes += body;
+    if (body.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+QByteArray fmtBody(const WavFormat& f, int extraBytes = 0)
+{
+    QByteArray body;
+    const quint16 blockAlign = quint16(f.channels * f.bits / 8);
+    appendLe16(body, f.format);
+    appendLe16(body, f.channels);
+    appendLe32(body, f.rate);
+    appendLe32(body, f.rate * blockAlign);
+    appendLe16(body, blockAlign);
+    appendLe16(body, f.bits);
+    if (extraBytes > 0) {
+        appendLe16(body, quint16(extraBytes - 2));
+        body += QByteArray(extraBytes - 2, '\0');
+    }
+    return body;
+}
+
+QByteArray riff(const QByteArray& chunks, const char* type = "WAVE")
+{
+    QByteArray bytes("RIFF");
+    appendLe32(bytes, quint32(4 + chunks.size()));
+    return bytes + type + chunks;
+}
+
+/// A WAVE file holding `milliseconds` of sound in format `f`.
+QByteArray wav(int milliseconds, const WavFormat& f = {})
+{
+    const qint64 bytes = qint64(f.rate) * milliseconds / 1000 * f.channels * f.bits / 8;
+    return riff(chunk("fmt ", fmtBody(f)) + chunk("data", QByteArray(bytes, '\0')));
+}
+
+/// A soft 440 Hz tone, 16-bit mono at 22050 Hz, that a sound server really plays.
+QByteArray tone(int milliseconds)
+{
+    constexpr quint32 rate = 22050;
+    const int frames = int(qint64(rate) * milliseconds / 1000);
+    QByteArray samples;
+    for (int i = 0; i < frames; ++i)
+        appendLe16(samples, quint16(qint16(
+            3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+    return riff(chunk("fmt ", fmtBody({1, 1, rate, 16})) + chunk("data", samples));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool soundServerReachable()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished(3000) && pactl.exitStatus() == QProcess::NormalExit
+        && pactl.exitCode() == 0;
+}
+
+qint64 timedPlay(toolkit::ISoundPlayer& player, const QString& name)
+{
+    QElapsedTimer clock;
+    clock.start();
+    player.PlaySync(name);
+    return clock.elapsed();
+}
+
+class KeyRecorder : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++presses; }
+};
+
+constexpr char NoServerReason[] =
+    "No PulseAudio server is reachable; scripts/start-sound-server.sh starts one";
+
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wavDuration_data();
+    void wavDuration();
+
+    void playsClickToItsEndThenHandlesInput();
+    void looksInWorkingFolderThenBesideProgram();
+    void stopCutsSoundShort();
+    void badFileFallsBackPromptly_data();
+    void badFileFallsBackPromptly();
+    void noSoundServerReturnsAtOnce();
+
+private:
+    QString m_previousFolder;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestSound::init()
+{
+    m_previousFolder = QDir::currentPath();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+}
+
+void TestSound::cleanup()
+{
+    QDir::setCurrent(m_previousFolder);
+    m_folder.reset();
+}
+
+void TestSound::wavDuration_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("milliseconds"); // -1: not a playable sound
+
+    const QByteArray fmt = chunk("fmt ", fmtBody({}));
+    const QByteArray data300 = chunk("data", QByteArray(4800, '\0'));
+
+    QTest::newRow("pcm16 mono 8 kHz") << wav(300) << 300;
+    QTest::newRow("pcm8 stereo 11025 Hz") << wav(1000, {1, 2, 11025, 8}) << 1000;
+    QTest::newRow("float32 mono 48 kHz") << wav(250, {3, 1, 48000, 32}) << 250;
+    QTest::newRow("a part millisecond rounds up")
+        << riff(fmt + chunk("data", QByteArray(2, '\0'))) << 1;
+    QTest::newRow("odd chunk with its pad byte skipped")
+        << riff(fmt + chunk("LIST", "abc") + data300) << 300;
+    QTest::newRow("fmt with extension bytes")
+        << riff(chunk("fmt ", fmtBody({}, 4)) + data300) << 300;
+    QTest::newRow("data cut short counts what is there")
+        << riff(fmt + chunk("data", QByteArray(1600, '\0'), 160000)) << 100;
+    QTest::newRow("streamed size counts what is there")
+        << riff(fmt + chunk("data", QByteArray(800, '\0'), 0xFFFFFFFF)) << 50;
+    QTest::newRow("zero size counts what is there")
+        << riff(fmt + chunk("data", QByteArray(800, '\0'), 0)) << 50;
+
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("text") << QByteArray("This is not a sound at all.\n") << -1;
+    QTest::newRow("RIFF but not WAVE") << riff(fmt + data300, "AVI ") << -1;
+    QTest::newRow("cut inside fmt") << wav(300).left(24) << -1;
+    QTest::newRow("no data chunk") << riff(fmt) << -1;
+    QTest::newRow("data before fmt") << riff(data300 + fmt) << -1;
+    QTest::newRow("empty data chunk") << riff(fmt + chunk("data", {})) << -1;
+    QTest::newRow("zero rate with data")
+        << riff(chunk("fmt ", fmtBody({1, 1, 0, 16})) + data300) << -1;
+    QTest::newRow("compressed (MP3)") << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + data300)
+                                      << -1;
+    QTest::newRow("chunk longer than the file")
+        << riff(fmt + chunk("LIST", "abcd", 100000) + data300) << -1;
+}
+
+void TestSound::wavDuration()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, milliseconds);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const auto duration = toolkit::WavDuration(buffer);
+    QCOMPARE(duration.has_value() ? int(duration->count()) : -1, milliseconds);
+}
+
+void TestSound::playsClickToItsEndThenHandlesInput()
+{
+    if (!soundServerReachable())
+        QSKIP(NoServerReason);
+    // Longer than the player waits for the desktop bell, so a fallback cannot pass for the click.
+    constexpr int length = 1500;
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(length)));
+    const auto player = toolkit::CreateDesktopSoundPlayer();
+
+    KeyRecorder window;
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
+    const qint64 elapsed = timedPlay(*player, QStringLiteral("Click.wav"));
+
+    QVERIFY2(elapsed >= length - 50, qPrintable(QStringLiteral("returned after %1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < length + 3000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+    QCOMPARE(window.presses, 0); // nothing handled while the sound played...
+    QTRY_COMPARE(window.presses, 1); // ...and nothing lost
+
+    // The same player plays again.
+    const qint64 again = timedPlay(*player, QStringLiteral("Click.wav"));
+    QVERIFY2(again >= length - 50 && again < length + 3000,
+             qPrintable(QStringLiteral("second play took %1 ms").arg(again)));
+}
+
+void TestSound::looksInWorkingFolderThenBesideProgram()
+{
+    if (!soundServerReachable())
+        QSKIP(NoServerReason);
+    const QString name =
+        QStringLiteral("tst_sound-lookup-%1.wav").arg(QCoreApplication::applicationPid());
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    const auto removeIt = qScopeGuard([&] { QFile::remove(besideProgram); });
+    const auto player = toolkit::CreateDesktopSoundPlayer();
+
+    // Lengths far apart, and longer than the player waits for the bell, tell the files apart
+    // even on a sound server that reports the end late.
+    QVERIFY(writeFile(besideProgram, tone(1500)));
+    const qint64 fromProgramFolder = timedPlay(*player, name);
+    QVERIFY2(fromProgramFolder >= 1450,
+             qPrintable(QStringLiteral("beside the program: %1 ms").arg(fromProgramFolder)));
+
+    QVERIFY(writeFile(name, tone(4000)));
+    const qint64 fromWorkingFolder = timedPlay(*player, name);
+    QVERIFY2(fromWorkingFolder >= 3950,
+             qPrintable(QStringLiteral("working folder: %1 ms").arg(fromWorkingFolder)));
+}
+
+void TestSound::stopCutsSoundShort()
+{
+    if (!soundServerReachable())
+        QSKIP(NoServerReason);
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(4000)));
+    const auto player = toolkit::CreateDesktopSoundPlayer();
+
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        player->Stop();
+    });
+    const qint64 elapsed = timedPlay(*player, QStringLiteral("Click.wav"));
+    stopper.join();
+    QVERIFY2(elapsed >= 450 && elapsed < 2500,
+             qPrintable(QStringLiteral("stopped after %1 ms").arg(elapsed)));
+
+    // Stopping with nothing playing is harmless.
+    player->Stop();
+}
+
+void TestSound::badFileFallsBackPromptly_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: no file at all
+    QTest::addColumn<bool>("asFolder");
+
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("header cut short") << tone(300).left(30) << false;
+    // Promises ten seconds but holds a twentieth: the wait must follow what is there.
+    QTest::newRow("data cut short")
+        << riff(chunk("fmt ", fmtBody({1, 1, 22050, 16}))
+                + chunk("data", tone(50).mid(44), 10 * 22050 * 2))
+        << false;
+    QTest::newRow("not a sound") << QByteArray("RIFF? no, just text\n") << false;
+    QTest::newRow("compressed format")
+        << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + chunk("data", QByteArray(8000, 'x')))
+        << false;
+    QTest::newRow("a folder of that name") << QByteArray() << true;
+}
+
+void TestSound::badFileFallsBackPromptly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asFolder);
+    // A name that no installed copy of the program could answer for the missing file.
+    const QString name = QStringLiteral("tst_sound-bad.wav");
+
+    if (asFolder)
+        QVERIFY(QDir().mkdir(name));
+    else if (!bytes.isNull())
+        QVERIFY(writeFile(name, bytes));
+    const auto player = toolkit::CreateDesktopSoundPlayer();
+
+    const qint64 elapsed = timedPlay(*player, name);
+    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+void TestSound::noSoundServerReturnsAtOnce()
+{
+    // No server at this address and no sound card of this name: nothing can play.
+    const QList<QByteArray> variables{"PULSE_SERVER", "ALSA_CARD", "ALSA_PCM_CARD"};
+    QList<std::optional<QByteArray>> saved;
+    for (const QByteArray& variable : variables)
+        saved << (qEnvironmentVariableIsSet(variable.constData())
+                      ? std::optional(qgetenv(variable.constData()))
+                      : std::nullopt);
+    const auto restore = qScopeGuard([&] {
+        for (int i = 0; i < variables.size(); ++i) {
+            if (saved[i])
+                qputenv(variables[i].constData(), *saved[i]);
+            else
+                qunsetenv(variables[i].constData());
+        }
+    });
+    qputenv("PULSE_SERVER", "unix:" + m_folder->filePath(QStringLiteral("no-such-socket")).toUtf8());
+    qputenv("ALSA_CARD", "NoSuchCard");
+    qputenv("ALSA_PCM_CARD", "NoSuchCard");
+
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(2000)));
+    const auto player = toolkit::CreateDesktopSoundPlayer();
+    const qint64 elapsed = timedPlay(*player, QStringLiteral("Click.wav"));
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms for a 2 s sound").arg(elapsed)));
+}
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
