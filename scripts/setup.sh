@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
-libcanberra-dev sound-theme-freedesktop
+libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core
 xvfb xauth x11-utils xdotool imagemagick
 pulseaudio pulseaudio-utils

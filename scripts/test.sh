@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs what is missing, builds and runs every test headless: the Release build first, then
+# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+./scripts/start-sound-server.sh || true
+
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+./scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$jobs")
+
+./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON
+(
+    cd build-sanitize
+    # Any report fails the run; leaks are reported too. Qt's and the X libraries' own one-off
+    # allocations are listed in the suppressions file.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$(pwd)/../tests/lsan.supp"
+    ctest --output-on-failure -j "$jobs"
+)

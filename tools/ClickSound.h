@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace paint {
+
+constexpr int ClickSampleRate = 44100;
+
+/// A short mechanical switch click: the snap of the rocker and the settle of its contact.
+std::vector<std::int16_t> SynthesiseClick();
+
+} // namespace paint
