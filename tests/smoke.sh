@@ -1,0 +1,134 @@
+#!/bin/sh
+# Starts the built program in its own Xvfb and uses it as a pupil would, with real input:
+# the window with its Greek caption, a circuit and a copper strip from the menu, the strip seated,
+# the switch closed and the lamp lit, an iron strip thrown into the bin. Screenshots go to the
+# output folder. Exits 77 (skipped) when Xvfb or xdotool are missing.
+set -eu
+
+program="$(realpath "$1")"
+out="${2:-smoke}"
+mkdir -p "$out"
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "smoke: $tool is missing"; exit 77; }
+done
+
+fail() {
+    echo "smoke: FAILED: $*" >&2
+    exit 1
+}
+
+# A display of our own; -displayfd picks a free number.
+displayfile="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    [ -s "$displayfile" ] && break
+    sleep 0.1
+done
+DISPLAY=":$(cat "$displayfile")"
+export DISPLAY
+unset QT_QPA_PLATFORM
+
+(cd "$(dirname "$program")" && exec "$program") &
+program_pid=$!
+
+window="$(timeout 20 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' | head -n 1)" ||
+    fail "no window with the Greek caption"
+[ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
+# Centred on the 1024 x 768 screen (no window manager: the frame is the client area).
+[ "$X" = 224 ] && [ "$Y" = 212 ] || fail "window at $X,$Y, not centred"
+sleep 0.5
+
+shot() {
+    import -window root "$out/$1.png"
+}
+# Pixel of the screenshot at a workbench point (the workbench starts 36 pixels into the window).
+pixel() {
+    convert "$out/$1.png" -format "%[fx:int(255*p{$((X + 36 + $2)),$((Y + $3))}.r)],%[fx:int(255*p{$((X + 36 + $2)),$((Y + $3))}.g)],%[fx:int(255*p{$((X + 36 + $2)),$((Y + $3))}.b)]" info:
+}
+# Share of bright yellow pixels in a workbench rectangle.
+yellow() {
+    convert "$out/$1.png" -crop "$4x$5+$((X + 36 + $2))+$((Y + $3))" +repage \
+        -fx "(r>0.75&&g>0.75&&b<0.45)?1:0" -format "%[fx:mean]" info:
+}
+click() { # button, workbench x, y
+    xdotool mousemove --window "$window" $((36 + $2)) "$3" click "$1"
+    sleep 0.3
+}
+right_drag() { # from x y to x y, in workbench pixels
+    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
+    sleep 0.1
+    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
+    sleep 0.1
+    xdotool mousemove --window "$window" $((36 + $3)) "$4"
+    sleep 0.2
+    xdotool mouseup 3
+    sleep 0.4
+}
+left_drag() {
+    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 1
+    sleep 0.1
+    xdotool mousemove --window "$window" $((36 + $3)) "$4"
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.4
+}
+menu_pick() { # number of Down presses: 1 is the circuit, 4 copper, 3 iron
+    xdotool mousemove --window "$window" 18 54 click 1
+    sleep 0.5
+    xdotool key --repeat "$1" --delay 50 Down
+    xdotool key Return
+    sleep 0.5
+}
+
+shot start
+[ "$(pixel start 200 100)" = "255,255,255" ] || fail "the workbench is not white"
+# The bin in the bottom-right corner: green in its middle.
+case "$(pixel start 490 290)" in
+    0,1[0-9][0-9],0 | 0,2[0-9][0-9],0 | 0,[5-9][0-9],0 | 128,128,0) ;;
+    *) fail "no bin in the corner: $(pixel start 490 290)" ;;
+esac
+
+menu_pick 1
+menu_pick 4
+# The copper strip lies at (1, 1) in front of the circuit: dark red inside its border.
+shot circuit
+[ "$(pixel circuit 40 5)" = "128,0,0" ] || fail "no copper strip at the top left: $(pixel circuit 40 5)"
+
+right_drag 40 5 200 15  # into the contacts of the circuit at (1, 1)
+shot seated
+[ "$(pixel seated 200 5)" = "128,0,0" ] || fail "the strip is not seated across the contacts"
+[ "$(pixel seated 40 5)" != "128,0,0" ] || fail "the strip stayed where it was"
+dark="$(yellow seated 130 78 88 105)"
+
+click 1 321 86  # the rocker
+shot lit
+lit="$(yellow lit 130 78 88 105)"
+awk "BEGIN { exit !($lit > $dark + 0.05) }" || fail "the lamp did not light ($dark -> $lit)"
+
+# The window as a pupil sees it, for the README.
+convert "$out/lit.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
+
+menu_pick 3
+left_drag 40 5 300 200  # the iron strip moved aside
+shot iron
+[ "$(pixel iron 280 200)" = "128,128,128" ] || fail "the iron strip did not move: $(pixel iron 280 200)"
+right_drag 280 200 480 280  # onto the bin
+shot binned
+[ "$(pixel binned 280 200)" = "255,255,255" ] || fail "the iron strip was not thrown away"
+[ "$(pixel binned 200 5)" = "128,0,0" ] || fail "the seated strip was disturbed"
+
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+echo "smoke: passed; screenshots in $out"
