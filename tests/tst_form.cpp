@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testsupport;
@@ -241,6 +242,29 @@ private slots:
         QCOMPARE(lab.newest<TCopper>()->BoundsRect().topLeft(), QPoint(101, 201));
     }
 
+    void iconAndTitleOfTheApplication()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+        Lab lab;
+        QCOMPARE(lab.form->windowIcon().cacheKey(), icon.cacheKey());
+        QCOMPARE(toolkit::Services::ApplicationTitle(), QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+    }
+
+    void closingTheMainWindowEndsTheLoopWithExitCodeZero()
+    {
+        auto* application = static_cast<toolkit::TApplication*>(QCoreApplication::instance());
+        Recorders recorders;
+        TBrenvikForm* form = application->CreateForm<TBrenvikForm>();
+        QCOMPARE(application->MainForm(), form);
+        QTimer::singleShot(200, form, [form] { form->close(); });
+        QTimer watchdog;
+        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QCOMPARE(application->Run(), 0);
+        QVERIFY(watchdog.isActive());
+    }
+
     void exceptionEscapingAnyEventReachesTheErrorBox()
     {
         Recorders recorders;
@@ -261,6 +285,7 @@ private slots:
 int main(int argc, char** argv)
 {
     toolkit::TApplication application(argc, argv);
+    application.Initialize();
     application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
     TestForm suite;
     return QTest::qExec(&suite, argc, argv);
