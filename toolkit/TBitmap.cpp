@@ -41,10 +41,17 @@ void TBitmap::DrawOn(QPainter& painter, int x, int y) const
 {
     if (m_image.isNull())
         return;
-    if (m_transparent)
-        painter.drawImage(x, y, keyedImage());
-    else
-        painter.drawImage(x, y, m_image);
+    painter.drawImage(x, y, m_transparent ? keyedImage() : opaqueImage());
+}
+
+const QImage& TBitmap::opaqueImage() const
+{
+    // The raster engine would convert a palette picture on every draw; once per content is enough.
+    if (m_opaqueVersion != m_version) {
+        m_opaque = m_image.convertToFormat(QImage::Format_RGB32);
+        m_opaqueVersion = m_version;
+    }
+    return m_opaque;
 }
 
 void TBitmap::CopyOn(QPainter& painter, const QRect& destRect, const QRect& sourceRect) const

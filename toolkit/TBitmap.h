@@ -46,6 +46,7 @@ public:
 
 private:
     const QImage& keyedImage() const;
+    const QImage& opaqueImage() const;
 
     QImage m_image;
     bool m_transparent = false;
@@ -53,6 +54,8 @@ private:
     mutable QImage m_keyed;
     mutable qint64 m_keyedVersion = -1;
     mutable QRgb m_keyedColor = 0;
+    mutable QImage m_opaque;
+    mutable qint64 m_opaqueVersion = -1;
     qint64 m_version = 0;
 };
 

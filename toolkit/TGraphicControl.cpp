@@ -39,7 +39,7 @@ void TGraphicControl::SetVisible(bool visible)
         return;
     m_visible = visible;
     if (m_parent)
-        m_parent->InvalidateRect(m_bounds);
+        m_parent->ControlShownOrHidden(this);
 }
 
 void TGraphicControl::SetCursor(TCursor cursor)

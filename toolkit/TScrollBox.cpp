@@ -155,11 +155,23 @@ void TScrollBox::render(const QRegion& region)
     QPainter painter(&m_surface);
     painter.setClipRegion(region);
     painter.fillRect(region.boundingRect(), m_color);
-    // A control may destroy others while painting; walk a copy.
-    const std::vector<TGraphicControl*> controls = m_controls;
+    // Only the controls that meet the area are painted; the copy also keeps the walk safe should a
+    // control's painting change the list.
+    const QRect area = region.boundingRect();
+    // Written out: this test runs for every control at every repaint.
+    auto meetsArea = [&area](const QRect& bounds) {
+        return bounds.left() <= area.right() && area.left() <= bounds.right() &&
+               bounds.top() <= area.bottom() && area.top() <= bounds.bottom() &&
+               !bounds.isEmpty();
+    };
+    std::vector<TGraphicControl*> controls;
+    for (TGraphicControl* control : m_controls) {
+        if (meetsArea(control->m_bounds) && control->Visible() && !control->Destroying())
+            controls.push_back(control);
+    }
     for (TGraphicControl* control : controls) {
         const QRect bounds = control->BoundsRect();
-        if (!control->Visible() || control->Destroying() || !region.intersects(bounds))
+        if (!region.intersects(bounds))
             continue;
         painter.save();
         painter.setClipRect(bounds, Qt::IntersectClip);
@@ -176,16 +188,9 @@ void TScrollBox::updateScrollRange()
     int right = 0;
     int bottom = 0;
     if (m_autoScroll) {
-        // The class library's automatic range: the farthest right and bottom edge of any visible
-        // control, counted in content pixels.
-        for (TGraphicControl* control : m_controls) {
-            if (!control->Visible() || control->Destroying())
-                continue;
-            right = std::max(right, control->Left() + control->Width());
-            bottom = std::max(bottom, control->Top() + control->Height());
-        }
-        right += horizontalScrollBar()->value();
-        bottom += verticalScrollBar()->value();
+        const QPoint extent = controlsExtent();
+        right = extent.x() + horizontalScrollBar()->value();
+        bottom = extent.y() + verticalScrollBar()->value();
     }
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setPageStep(visible.width());
@@ -194,6 +199,39 @@ void TScrollBox::updateScrollRange()
     verticalScrollBar()->setSingleStep(8);
     horizontalScrollBar()->setRange(0, std::max(0, right - visible.width()));
     verticalScrollBar()->setRange(0, std::max(0, bottom - visible.height()));
+}
+
+QPoint TScrollBox::controlsExtent()
+{
+    // The class library's automatic range: the farthest right and bottom edge of any visible
+    // control. Kept between flushes, so a hand-move step does not walk every control.
+    if (m_extentStale) {
+        m_extent = QPoint(0, 0);
+        for (TGraphicControl* control : m_controls) {
+            if (!control->Visible() || control->Destroying())
+                continue;
+            m_extent.rx() = std::max(m_extent.x(), control->Left() + control->Width());
+            m_extent.ry() = std::max(m_extent.y(), control->Top() + control->Height());
+        }
+        m_extentStale = false;
+    }
+    return m_extent;
+}
+
+void TScrollBox::extentMoved(const QRect& oldBounds, const QRect& newBounds)
+{
+    if (m_extentStale)
+        return;
+    const QPoint oldEdge(oldBounds.left() + oldBounds.width(), oldBounds.top() + oldBounds.height());
+    const QPoint newEdge(newBounds.left() + newBounds.width(), newBounds.top() + newBounds.height());
+    // Growing is cheap to follow; a control that held an edge and drew back needs a new count.
+    if ((oldEdge.x() >= m_extent.x() && newEdge.x() < oldEdge.x()) ||
+        (oldEdge.y() >= m_extent.y() && newEdge.y() < oldEdge.y())) {
+        m_extentStale = true;
+        return;
+    }
+    m_extent.rx() = std::max(m_extent.x(), newEdge.x());
+    m_extent.ry() = std::max(m_extent.y(), newEdge.y());
 }
 
 bool TScrollBox::event(QEvent* event)
@@ -252,6 +290,7 @@ void TScrollBox::scrollContentsBy(int dx, int dy)
 {
     for (TGraphicControl* control : m_controls)
         control->m_bounds.translate(dx, dy);
+    m_extentStale = true;
     InvalidateRect(m_surface.rect());
 }
 
@@ -346,6 +385,7 @@ QPoint TScrollBox::PointerPosition() const
 void TScrollBox::InsertControl(TGraphicControl* control)
 {
     m_controls.push_back(control);
+    m_extentStale = true;
     InvalidateRect(control->BoundsRect());
 }
 
@@ -355,6 +395,7 @@ void TScrollBox::RemoveControl(TGraphicControl* control)
     if (it == m_controls.end())
         return;
     m_controls.erase(it);
+    m_extentStale = true;
     if (m_capture == control)
         m_capture = nullptr;
     InvalidateRect(control->BoundsRect());
@@ -384,7 +425,14 @@ void TScrollBox::ControlMoved(TGraphicControl* control, const QRect& oldBounds)
 {
     if (!control->Visible())
         return;
+    extentMoved(oldBounds, control->BoundsRect());
     InvalidateRect(oldBounds);
+    InvalidateRect(control->BoundsRect());
+}
+
+void TScrollBox::ControlShownOrHidden(TGraphicControl* control)
+{
+    m_extentStale = true;
     InvalidateRect(control->BoundsRect());
 }
 

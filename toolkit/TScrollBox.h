@@ -86,9 +86,12 @@ private:
     void MoveToBack(TGraphicControl* control);
     void ControlMoved(TGraphicControl* control, const QRect& oldBounds);
     void ControlCursorChanged(TGraphicControl* control);
+    void ControlShownOrHidden(TGraphicControl* control);
     void ReleaseLeftButtonOf(TGraphicControl* control);
 
     void render(const QRegion& region);
+    QPoint controlsExtent();
+    void extentMoved(const QRect& oldBounds, const QRect& newBounds);
     void postFlush();
     void updateScrollRange();
     void updateCursor();
@@ -103,6 +106,8 @@ private:
     QRegion m_invalid;
     bool m_flushPosted = false;
     QPoint m_pointer;
+    QPoint m_extent;
+    bool m_extentStale = true;
 
     TAlign m_align = TAlign::alNone;
     bool m_autoScroll = true;
