@@ -9,7 +9,7 @@ libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core
 xvfb xauth x11-utils xdotool imagemagick
 pulseaudio pulseaudio-utils
-libbenchmark-dev strace"
+libbenchmark-dev strace python3"
 
 missing=""
 for package in $PACKAGES; do
