@@ -1,9 +1,11 @@
 #include "testsupport.h"
 
+#include "Pictures.h"
 #include "TApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QTimer>
 
 namespace testsupport {
@@ -137,6 +139,56 @@ void Lab::key(Qt::Key key)
 QRgb Lab::pixel(QPoint benchPoint) const
 {
     return bench()->Surface().pixel(benchPoint) | 0xff000000u;
+}
+
+QImage picture(const QString& name)
+{
+    return toolkit::LoadPictureResource(name).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage outlineSquare()
+{
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::white);
+    QPainter painter(&square);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 63, 63);
+    return square;
+}
+
+int mismatches(const Lab& lab, const QImage& expected, QPoint place, bool seeThrough)
+{
+    const QImage& surface = lab.bench()->Surface();
+    const QRgb key = expected.pixel(0, expected.height() - 1) | 0xff000000u;
+    int compared = 0;
+    int wrong = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QPoint at = place + QPoint(x, y);
+            const QRgb want = expected.pixel(x, y) | 0xff000000u;
+            if (!surface.rect().contains(at) || (seeThrough && want == key))
+                continue;
+            ++compared;
+            if ((surface.pixel(at) | 0xff000000u) != want)
+                ++wrong;
+        }
+    }
+    return compared ? wrong : -1;
+}
+
+void seat(Lab& lab, toolkit::TGraphicControl* sample, toolkit::TGraphicControl* circuit)
+{
+    lab.drag(Qt::RightButton, Lab::at(sample, {5, 5}), Lab::at(circuit, {200, 15}));
+}
+
+HiddenPictures::HiddenPictures(const QStringList& upperCaseNames)
+{
+    toolkit::SetHiddenPictureNames(upperCaseNames);
+}
+
+HiddenPictures::~HiddenPictures()
+{
+    toolkit::SetHiddenPictureNames({});
 }
 
 void whenPopupOpens(std::function<void(QWidget*)> action, int seconds)

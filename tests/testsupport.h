@@ -130,6 +130,25 @@ private:
     QPoint toWindow(QPoint benchPoint) const;
 };
 
+/// A picture of the program's resources in true colour, for comparing with the workbench.
+QImage picture(const QString& name);
+/// What an object without its picture shows: a white 64 x 64 square with a black border.
+QImage outlineSquare();
+/// How many pixels of @p expected the workbench does not show with its corner at @p place; with
+/// @p seeThrough the picture's key colour (bottom-left) is skipped, as drawing leaves it out.
+/// Only the visible part counts; -1 when none of it is visible.
+int mismatches(const Lab& lab, const QImage& expected, QPoint place, bool seeThrough = false);
+/// Seats @p sample with a right-button drag onto the middle of the circuit's contacts.
+void seat(Lab& lab, toolkit::TGraphicControl* sample, toolkit::TGraphicControl* circuit);
+
+/// Pictures that the resources pretend not to hold while the object lives.
+struct HiddenPictures
+{
+    explicit HiddenPictures(const QStringList& upperCaseNames);
+    ~HiddenPictures();
+    Q_DISABLE_COPY(HiddenPictures)
+};
+
 /// Runs @p action once a modal or popup widget is up; fails the test after @p seconds.
 void whenPopupOpens(std::function<void(QWidget*)> action, int seconds = 10);
 

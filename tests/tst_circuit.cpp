@@ -16,12 +16,6 @@ using namespace testsupport;
 
 namespace {
 
-QImage picture(const char* name)
-{
-    return toolkit::LoadPictureResource(QString::fromLatin1(name))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 /// The circuit as drawn on the workbench: its picture with the switch and lamp composed in.
 QImage circuitPicture(bool switchClosed, bool lampLit)
 {
@@ -33,55 +27,10 @@ QImage circuitPicture(bool switchClosed, bool lampLit)
     return shown;
 }
 
-QImage outlineSquare()
-{
-    QImage square(64, 64, QImage::Format_RGB32);
-    square.fill(Qt::white);
-    QPainter painter(&square);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 63, 63);
-    return square;
-}
-
-/// How many pixels of @p expected the workbench does not show with its corner at @p place; with
-/// @p seeThrough the picture's key colour (bottom-left) is skipped, as drawing leaves it out.
-/// Only the visible part counts; -1 when none of it is visible.
-int mismatches(const Lab& lab, const QImage& expected, QPoint place, bool seeThrough = false)
-{
-    const QImage& surface = lab.bench()->Surface();
-    const QRgb key = expected.pixel(0, expected.height() - 1) | 0xff000000u;
-    int compared = 0;
-    int wrong = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QPoint at = place + QPoint(x, y);
-            const QRgb want = expected.pixel(x, y) | 0xff000000u;
-            if (!surface.rect().contains(at) || (seeThrough && want == key))
-                continue;
-            ++compared;
-            if ((surface.pixel(at) | 0xff000000u) != want)
-                ++wrong;
-        }
-    }
-    return compared ? wrong : -1;
-}
-
 QRgb inverted(QRgb colour)
 {
     return (colour ^ 0x00ffffffu) | 0xff000000u;
 }
-
-/// Seats @p sample with a right-button drag onto the middle of the circuit's contacts.
-void seat(Lab& lab, toolkit::TGraphicControl* sample, TTestCircuit* circuit)
-{
-    lab.drag(Qt::RightButton, Lab::at(sample, {5, 5}), Lab::at(circuit, {200, 15}));
-}
-
-struct HiddenPictures
-{
-    explicit HiddenPictures(const QStringList& names) { toolkit::SetHiddenPictureNames(names); }
-    ~HiddenPictures() { toolkit::SetHiddenPictureNames({}); }
-};
 
 QPoint switchPlace(const TTestCircuit* circuit)
 {

@@ -15,46 +15,11 @@ using namespace testsupport;
 
 namespace {
 
-QImage picture(const QString& name)
-{
-    return toolkit::LoadPictureResource(name).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage outlineSquare()
-{
-    QImage square(64, 64, QImage::Format_RGB32);
-    square.fill(Qt::white);
-    QPainter painter(&square);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 63, 63);
-    return square;
-}
-
 QImage white(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-/// How many pixels of @p expected the workbench does not show with its corner at @p place.
-/// Only the visible part counts; -1 when none of it is visible.
-int mismatches(const Lab& lab, const QImage& expected, QPoint place)
-{
-    const QImage& surface = lab.bench()->Surface();
-    int compared = 0;
-    int wrong = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QPoint at = place + QPoint(x, y);
-            if (!surface.rect().contains(at))
-                continue;
-            ++compared;
-            if ((surface.pixel(at) | 0xff000000u) != (expected.pixel(x, y) | 0xff000000u))
-                ++wrong;
-        }
-    }
-    return compared ? wrong : -1;
 }
 
 int lampMismatches(const Lab& lab, const TTestCircuit* circuit, bool lit)
@@ -68,21 +33,10 @@ QPoint contacts(const TTestCircuit* circuit)
     return Lab::at(circuit, {200, 15});
 }
 
-void seat(Lab& lab, toolkit::TGraphicControl* sample, TTestCircuit* circuit)
-{
-    lab.drag(Qt::RightButton, Lab::at(sample, {5, 5}), contacts(circuit));
-}
-
 void flipSwitch(Lab& lab, TTestCircuit* circuit)
 {
     lab.click(Qt::LeftButton, Lab::at(circuit, {330, 85}));
 }
-
-struct HiddenPictures
-{
-    explicit HiddenPictures(const QStringList& names) { toolkit::SetHiddenPictureNames(names); }
-    ~HiddenPictures() { toolkit::SetHiddenPictureNames({}); }
-};
 
 /// Runs a check once the next event has been handled and before the event loop repaints what
 /// that event left pending: posted before the event, it is delivered before anything it posts.

@@ -17,12 +17,6 @@ using namespace testsupport;
 
 namespace {
 
-QImage picture(const char* name)
-{
-    return toolkit::LoadPictureResource(QString::fromLatin1(name))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 QImage closedLid()
 {
     return picture("WASTEBOX5").copy(0, 0, 100, 120);
@@ -31,35 +25,6 @@ QImage closedLid()
 QImage openLid()
 {
     return picture("WASTEBOX5").copy(100, 0, 100, 120);
-}
-
-QImage outlineSquare()
-{
-    QImage square(64, 64, QImage::Format_RGB32);
-    square.fill(Qt::white);
-    QPainter painter(&square);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 63, 63);
-    return square;
-}
-
-/// How many pixels of @p expected the workbench does not show with its corner at @p place.
-int mismatches(const Lab& lab, const QImage& expected, QPoint place)
-{
-    const QImage& surface = lab.bench()->Surface();
-    int compared = 0;
-    int wrong = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QPoint at = place + QPoint(x, y);
-            if (!surface.rect().contains(at))
-                continue;
-            ++compared;
-            if ((surface.pixel(at) | 0xff000000u) != (expected.pixel(x, y) | 0xff000000u))
-                ++wrong;
-        }
-    }
-    return compared ? wrong : -1;
 }
 
 /// The whole workbench as it should look: white, with these pictures at their places.
@@ -73,17 +38,6 @@ int benchMismatches(const Lab& lab, const std::vector<std::pair<QImage, QPoint>>
     painter.end();
     return mismatches(lab, bench, QPoint(0, 0));
 }
-
-void seat(Lab& lab, toolkit::TGraphicControl* sample, TTestCircuit* circuit)
-{
-    lab.drag(Qt::RightButton, Lab::at(sample, {5, 5}), Lab::at(circuit, {200, 15}));
-}
-
-struct HiddenPictures
-{
-    explicit HiddenPictures(const QStringList& names) { toolkit::SetHiddenPictureNames(names); }
-    ~HiddenPictures() { toolkit::SetHiddenPictureNames({}); }
-};
 
 /// A box that tells the test when it hears that something was thrown in.
 class RecordingBox : public TWastesBox
