@@ -277,7 +277,8 @@ private slots:
                 return QObject::event(event);
             }
         } thrower;
-        QCoreApplication::sendEvent(&thrower, new QEvent(QEvent::User));
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &event);
         QCOMPARE(recorders.errorBox->errors, QStringList{"escaped"});
     }
 };
