@@ -3,9 +3,44 @@
 #include "TApplication.h"
 #include "UBrenvikForm.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+/// Without a display Qt's platform plugin gives up with a fatal message and aborts, which leaves
+/// a core dump and reads like a crash. The only fatal message while the application object is
+/// being made is that one: say plainly what is missing and leave with an error instead.
+void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        defaultHandler(type, context, message);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray reason = display.isEmpty()
+                                  ? QByteArrayLiteral("no display: DISPLAY is not set")
+                                  : "cannot connect to display \"" + display + '"';
+    std::fprintf(stderr,
+                 "brenvik: %s. The program needs a graphical desktop (an X display) to show its "
+                 "window.\n",
+                 reason.constData());
+    std::fflush(stderr);
+    // Half-made, the application object cannot be taken down in order; leave at once.
+    _exit(EXIT_FAILURE);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    defaultHandler = qInstallMessageHandler(startupMessage);
     toolkit::TApplication application(argc, argv);
+    qInstallMessageHandler(defaultHandler);
+
     application.Initialize();
     application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
     application.CreateForm<TBrenvikForm>();

@@ -3,6 +3,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 folder="${1:-build}"
-shift 2>/dev/null || true
+if [ "$#" -gt 0 ]; then shift; fi
 cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
 cmake --build "$folder"

@@ -1,0 +1,9 @@
+# The built program itself: how it ends without a display, and what it touches on a real one.
+add_test(NAME program_nodisplay
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_nodisplay.sh $<TARGET_FILE:brenvik>)
+set_tests_properties(program_nodisplay PROPERTIES TIMEOUT 180)
+
+add_test(NAME program_strace
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_strace.sh $<TARGET_FILE:brenvik>
+                 ${CMAKE_CURRENT_BINARY_DIR}/program_strace)
+set_tests_properties(program_strace PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)

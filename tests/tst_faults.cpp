@@ -1,0 +1,435 @@
+// What goes wrong around the program and how it carries on: a picture missing from the resources,
+// a click sound that is missing or broken, no audio device, and an exception inside a handler.
+
+#include "testsupport.h"
+
+#include "Pictures.h"
+#include "TApplication.h"
+#include "UMatterials5.h"
+#include "UWasteBoxes5.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <optional>
+
+using namespace testsupport;
+using toolkit::TGraphicControl;
+
+namespace {
+
+enum class Fault
+{
+    MissingPicture,
+    BadSound,
+    NoAudioDevice,
+    HandlerThrows
+};
+
+constexpr char Title[] = "Ηλεκτρική αγωγιμότητα";
+// The player waits for the desktop's bell at most a second, and for a sound at most its length
+// and two and a half seconds; past this bound the window would be frozen for no reason.
+constexpr qint64 SoundBoundMs = 5000;
+
+void appendLe(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+/// A WAVE file of 16-bit mono silence at 8 kHz whose header claims @p claimedMs and which holds
+/// @p heldMs of it.
+QByteArray wav(int claimedMs, int heldMs)
+{
+    const quint32 claimed = quint32(8000 * 2 * claimedMs / 1000);
+    QByteArray bytes("RIFF");
+    appendLe(bytes, 36 + claimed, 4);
+    bytes += "WAVEfmt ";
+    appendLe(bytes, 16, 4);
+    appendLe(bytes, 1, 2);     // PCM
+    appendLe(bytes, 1, 2);     // mono
+    appendLe(bytes, 8000, 4);  // frames per second
+    appendLe(bytes, 16000, 4); // bytes per second
+    appendLe(bytes, 2, 2);     // bytes per frame
+    appendLe(bytes, 16, 2);    // bits per sample
+    bytes += "data";
+    appendLe(bytes, claimed, 4);
+    return bytes + QByteArray(8000 * 2 * heldMs / 1000, '\0');
+}
+
+/// A sound player whose device fails in the middle of a handler.
+class ThrowingSound final : public toolkit::ISoundPlayer
+{
+public:
+    void PlaySync(const QString&) override { throw std::runtime_error("The sound device failed"); }
+    void Stop() override {}
+};
+
+/// Sets environment variables for the life of the object.
+class EnvironmentOverride
+{
+public:
+    EnvironmentOverride(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_saved.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                     : std::nullopt});
+            qputenv(name, value);
+        }
+    }
+    ~EnvironmentOverride()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    Q_DISABLE_COPY(EnvironmentOverride)
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_saved;
+};
+
+TGraphicControl* onlyObjectBesidesTheBox(const Lab& lab)
+{
+    TGraphicControl* found = nullptr;
+    for (TGraphicControl* control : lab.bench()->Controls()) {
+        if (!qobject_cast<TWastesBox*>(control)) {
+            if (found)
+                return nullptr;
+            found = control;
+        }
+    }
+    return found;
+}
+
+TWastesBox* theBox(const Lab& lab)
+{
+    const auto boxes = lab.objects<TWastesBox>();
+    return boxes.size() == 1 ? boxes.front() : nullptr;
+}
+
+/// Where an object shows the picture-less square: black border, white inside, 64 x 64.
+bool showsFallbackSquare(const Lab& lab, const TGraphicControl* object)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    const QPoint border[] = {{0, 0},  {63, 0}, {0, 63},  {63, 63},
+                             {31, 0}, {0, 31}, {63, 40}, {20, 63}};
+    const QPoint inside[] = {{1, 1}, {32, 32}, {62, 62}, {1, 62}, {62, 1}};
+    for (QPoint point : border) {
+        if (lab.pixel(object, point) != black)
+            return false;
+    }
+    for (QPoint point : inside) {
+        if (lab.pixel(object, point) != white)
+            return false;
+    }
+    return true;
+}
+
+/// The lamp on screen is exactly that picture (nothing lies over or under it).
+bool showsLamp(const Lab& lab, const TTestCircuit* circuit, const QString& picture)
+{
+    const QImage lamp = toolkit::LoadPictureResource(picture);
+    for (int y = 0; y < lamp.height(); ++y) {
+        for (int x = 0; x < lamp.width(); ++x) {
+            if (lab.pixel(circuit, TTestCircuit::LampPlace + QPoint(x, y)) !=
+                (lamp.pixel(x, y) | 0xff000000u))
+                return false;
+        }
+    }
+    return true;
+}
+
+QAction* commandNamed(const Lab& lab, const QString& name)
+{
+    return lab.form->findChild<QAction*>(name);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void faultPath_data();
+    void faultPath();
+
+private:
+    void missingPicture();
+    void badSound();
+    void noAudioDevice();
+    void handlerThrows();
+
+    QString m_previousFolder;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestFaults::init()
+{
+    // The click sound is looked up in the working folder first: each case gets its own.
+    m_previousFolder = QDir::currentPath();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+}
+
+void TestFaults::cleanup()
+{
+    QDir::setCurrent(m_previousFolder);
+    m_folder.reset();
+}
+
+void TestFaults::faultPath_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("name");     // the missing picture, or what Click.wav holds
+    QTest::addColumn<QString>("command");  // the menu command that makes the object
+    QTest::addColumn<QString>("message");  // the one message expected
+    QTest::addColumn<QByteArray>("sound"); // Click.wav's bytes; null: no such file
+
+    const QString circuit = QStringLiteral("Images not loaded");
+    const QString sample = QStringLiteral("Matterial image not loaded");
+    for (const char* name : {"TESTCIRCUIT5", "LAMBON5", "LAMBOFF5", "SWITCHON5", "SWITCHOFF5"})
+        QTest::addRow("picture %s missing", name)
+            << Fault::MissingPicture << QString::fromLatin1(name) << QStringLiteral("CMCircuit")
+            << circuit << QByteArray();
+    const std::pair<const char*, const char*> samples[] = {
+        {"ALUMINIUM5", "CMAluminum"}, {"IRON5", "CMIron"},     {"COPPER5", "CMCopper"},
+        {"ZINC5", "CMZinc"},          {"CARBON5", "CMCarbon"}, {"GLASS5", "CMGlass"},
+        {"PAPER5", "CMPaper"},        {"WOOD5", "CMWood"}};
+    for (const auto& [name, command] : samples)
+        QTest::addRow("picture %s missing", name)
+            << Fault::MissingPicture << QString::fromLatin1(name) << QString::fromLatin1(command)
+            << sample << QByteArray();
+    QTest::newRow("picture WASTEBOX5 missing")
+        << Fault::MissingPicture << QStringLiteral("WASTEBOX5") << QString()
+        << QStringLiteral("WasteBox image not loaded") << QByteArray();
+
+    QTest::newRow("Click.wav missing")
+        << Fault::BadSound << QString() << QString() << QString() << QByteArray();
+    QTest::newRow("Click.wav empty")
+        << Fault::BadSound << QString() << QString() << QString() << QByteArray("");
+    QTest::newRow("Click.wav truncated: claims 10 s, holds 50 ms")
+        << Fault::BadSound << QString() << QString() << QString() << wav(10000, 50);
+    QTest::newRow("Click.wav cut inside its header")
+        << Fault::BadSound << QString() << QString() << QString() << wav(300, 300).left(30);
+    QTest::newRow("Click.wav not a sound") << Fault::BadSound << QString() << QString() << QString()
+                                           << QByteArray("#!/bin/sh\necho this is no sound\n");
+
+    QTest::newRow("no audio device")
+        << Fault::NoAudioDevice << QString() << QString() << QString() << wav(3000, 3000);
+    QTest::newRow("exception inside a handler")
+        << Fault::HandlerThrows << QString() << QString() << QString() << QByteArray();
+}
+
+void TestFaults::faultPath()
+{
+    QFETCH(Fault, fault);
+    switch (fault) {
+    case Fault::MissingPicture:
+        missingPicture();
+        break;
+    case Fault::BadSound:
+        badSound();
+        break;
+    case Fault::NoAudioDevice:
+        noAudioDevice();
+        break;
+    case Fault::HandlerThrows:
+        handlerThrows();
+        break;
+    }
+}
+
+void TestFaults::missingPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    const HiddenPictures hidden({name});
+
+    Lab lab;
+    QStringList& messages = lab.recorders.messageBox->messages;
+    TWastesBox* box = theBox(lab);
+    QVERIFY(box);
+
+    if (command.isEmpty()) {
+        // The box: made when the window is first shown, in the bottom-right corner.
+        QCOMPARE(messages, QStringList{message});
+        QVERIFY(!box->HasPicture());
+        const QSize bench = lab.bench()->size();
+        QCOMPARE(box->BoundsRect(), QRect(bench.width() - 64, bench.height() - 64, 64, 64));
+        QVERIFY(showsFallbackSquare(lab, box));
+
+        // Moved by hand, and still the bin: a strip dropped on it goes.
+        lab.drag(Qt::LeftButton, Lab::at(box, {32, 32}), QPoint(232, 132));
+        QCOMPARE(box->BoundsRect(), QRect(200, 100, 64, 64));
+        QVERIFY(showsFallbackSquare(lab, box));
+        QVERIFY(lab.add<TCopper>(lab.form->CMCopper));
+        lab.drag(Qt::RightButton, QPoint(40, 5), Lab::at(box, {32, 32}));
+        QCOMPARE(lab.bench()->Controls().size(), size_t(1));
+        QCOMPARE(messages.size(), 1);
+        return;
+    }
+
+    QVERIFY(messages.isEmpty());
+    QAction* action = commandNamed(lab, command);
+    QVERIFY(action);
+    action->trigger();
+    settle();
+    QCOMPARE(messages, QStringList{message});
+    TGraphicControl* object = onlyObjectBesidesTheBox(lab);
+    QVERIFY(object);
+    QCOMPARE(object->BoundsRect(), QRect(1, 1, 64, 64));
+    QVERIFY(showsFallbackSquare(lab, object));
+
+    // Moved by hand (a circuit by its battery, which reaches into the square).
+    const QPoint grab = qobject_cast<TTestCircuit*>(object) ? QPoint(10, 55) : QPoint(32, 32);
+    lab.drag(Qt::LeftButton, Lab::at(object, grab), Lab::at(object, grab) + QPoint(150, 90));
+    QCOMPARE(object->BoundsRect(), QRect(151, 91, 64, 64));
+    QVERIFY(showsFallbackSquare(lab, object));
+
+    // Thrown away like any other.
+    QPointer<TGraphicControl> watched = object;
+    lab.drag(Qt::RightButton, Lab::at(object, {20, 20}), Lab::at(box, {50, 60}));
+    QVERIFY(watched.isNull());
+    QCOMPARE(lab.bench()->Controls().size(), size_t(1));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(lab.recorders.errorBox->errors.isEmpty());
+}
+
+void TestFaults::badSound()
+{
+    QFETCH(QByteArray, sound);
+    if (!sound.isNull()) {
+        QFile file(QStringLiteral("Click.wav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(sound), sound.size());
+    }
+
+    Lab lab;
+    auto recorder = toolkit::Services::SetSound(toolkit::CreateDesktopSoundPlayer());
+    auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+    QVERIFY(circuit);
+    const QPoint rocker = Lab::at(circuit, {320, 85});
+
+    for (bool expected : {true, false}) {
+        QElapsedTimer clock;
+        clock.start();
+        lab.click(Qt::LeftButton, rocker);
+        const qint64 elapsed = clock.elapsed();
+        qInfo("switch flipped in %lld ms", elapsed);
+        QVERIFY2(elapsed < SoundBoundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        QCOMPARE(circuit->SwitchOn(), expected);
+    }
+    QVERIFY(lab.recorders.messageBox->messages.isEmpty());
+    QVERIFY(lab.recorders.errorBox->errors.isEmpty());
+    toolkit::Services::SetSound(std::move(recorder));
+}
+
+void TestFaults::noAudioDevice()
+{
+    QFETCH(QByteArray, sound);
+    QFile file(QStringLiteral("Click.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(sound), sound.size());
+    file.close();
+    // No sound server at this address and no sound card of this name.
+    const EnvironmentOverride noDevice{
+        {"PULSE_SERVER", "unix:" + QFile::encodeName(m_folder->filePath("no-such-socket"))},
+        {"ALSA_CARD", "NoSuchCard"},
+        {"ALSA_PCM_CARD", "NoSuchCard"}};
+
+    Lab lab;
+    auto recorder = toolkit::Services::SetSound(toolkit::CreateDesktopSoundPlayer());
+    auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+    QVERIFY(circuit);
+
+    QElapsedTimer clock;
+    clock.start();
+    lab.click(Qt::LeftButton, Lab::at(circuit, {320, 85}));
+    const qint64 elapsed = clock.elapsed();
+    qInfo("switch flipped in %lld ms with nothing to play on", elapsed);
+    // Nothing can play, so nothing is waited for: well under the three seconds of the file.
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+    QVERIFY(circuit->SwitchOn());
+    QVERIFY(lab.recorders.messageBox->messages.isEmpty());
+    QVERIFY(lab.recorders.errorBox->errors.isEmpty());
+    toolkit::Services::SetSound(std::move(recorder));
+}
+
+void TestFaults::handlerThrows()
+{
+    Lab lab;
+    auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+    auto* copper = lab.add<TCopper>(lab.form->CMCopper);
+    QVERIFY(circuit && copper);
+    lab.drag(Qt::RightButton, Lab::at(copper, {40, 5}), Lab::at(circuit, {200, 10}));
+    QCOMPARE(circuit->Sample(), copper);
+
+    // The real error box, and a sound device that fails once the switch has been flipped.
+    auto recorderBox = toolkit::Services::SetErrorBox(nullptr);
+    auto recorderSound = toolkit::Services::SetSound(std::make_unique<ThrowingSound>());
+    const auto restore = qScopeGuard([&] {
+        toolkit::Services::SetErrorBox(std::move(recorderBox));
+        if (recorderSound)
+            toolkit::Services::SetSound(std::move(recorderSound));
+    });
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenPopupOpens([&](QWidget* popup) {
+        if (auto* box = qobject_cast<QMessageBox*>(popup)) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+        }
+        popup->close();
+    });
+    const QPoint rocker = Lab::at(circuit, {320, 85});
+    lab.press(Qt::LeftButton, rocker);
+    lab.release(Qt::LeftButton, rocker);
+
+    QCOMPARE(title, QString::fromUtf8(Title));
+    QCOMPARE(text, QStringLiteral("The sound device failed"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    // As the handler left it: switch closed, copper seated, lamp lit on screen.
+    QVERIFY(circuit->SwitchOn());
+    QCOMPARE(circuit->Sample(), copper);
+    QVERIFY(showsLamp(lab, circuit, QStringLiteral("LambOn5")));
+
+    // And the program goes on: the next flip plays, the strip comes out, the circuit moves.
+    toolkit::Services::SetSound(std::move(recorderSound));
+    lab.click(Qt::LeftButton, rocker);
+    QVERIFY(!circuit->SwitchOn());
+    QCOMPARE(lab.recorders.sound->played, QStringList{"Click.wav"});
+    lab.click(Qt::LeftButton, Lab::at(copper, {40, 5}));
+    QVERIFY(!circuit->Sample());
+    lab.drag(Qt::LeftButton, Lab::at(circuit, {40, 100}), Lab::at(circuit, {60, 130}));
+    QCOMPARE(circuit->BoundsRect().topLeft(), QPoint(21, 31));
+}
+
+int main(int argc, char** argv)
+{
+    toolkit::TApplication application(argc, argv);
+    application.SetTitle(QString::fromUtf8(Title));
+    TestFaults suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
+#include "tst_faults.moc"

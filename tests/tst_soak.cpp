@@ -1,0 +1,678 @@
+// A randomised soak: long, seeded streams of what a pupil's mouse and keyboard can do, with the
+// bench's invariants checked after every single event.
+//
+// BRENVIK_SOAK_SEED picks the stream, BRENVIK_SOAK_EVENTS its length, BRENVIK_SOAK_TRACE=1 prints
+// every event as it is sent (to find the last one before a crash).
+
+#include "testsupport.h"
+
+#include "Pictures.h"
+#include "TApplication.h"
+#include "TDragManager.h"
+#include "UMatterials5.h"
+#include "UWasteBoxes5.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+using namespace testsupport;
+using toolkit::TDragManager;
+using toolkit::TGraphicControl;
+
+namespace {
+
+constexpr quint32 DefaultSeed = 20240607;
+constexpr qint64 DefaultEvents = 100000;
+// Enough objects to overlap, pair and get in each other's way; more only slows the stream.
+constexpr size_t CrowdedBench = 8;
+
+quint32 soakSeed()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("BRENVIK_SOAK_SEED").toUInt(&ok);
+    return ok ? seed : DefaultSeed;
+}
+
+qint64 soakEvents()
+{
+    bool ok = false;
+    const qint64 events = qEnvironmentVariable("BRENVIK_SOAK_EVENTS").toLongLong(&ok);
+    return ok && events > 0 ? events : DefaultEvents;
+}
+
+// Points to the right of or below the window are part of the stream on purpose.
+void quietOutsideWindowWarnings()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg &&
+                message.contains(QLatin1String("occurs outside target window")))
+                return;
+            previous(type, context, message);
+        });
+}
+
+enum class Kind
+{
+    Move,
+    Press,
+    Release,
+    DoubleClick,
+    Escape,
+    Menu,
+    Clean,
+    Scroll
+};
+
+struct Event
+{
+    Kind kind = Kind::Move;
+    Qt::MouseButton button = Qt::NoButton;
+    QPoint at; // workbench pixels
+    int command = 0;
+
+    QString describe() const
+    {
+        static const char* const kinds[] = {"move",   "press", "release", "double-click",
+                                            "escape", "menu",  "clean",   "scroll"};
+        const char* button = this->button == Qt::LeftButton    ? "left"
+                             : this->button == Qt::RightButton ? "right"
+                                                               : "middle";
+        switch (kind) {
+        case Kind::Move:
+            return QStringLiteral("move to (%1, %2)").arg(at.x()).arg(at.y());
+        case Kind::Press:
+        case Kind::Release:
+        case Kind::DoubleClick:
+            return QStringLiteral("%1 %2 at (%3, %4)")
+                .arg(QLatin1String(kinds[int(kind)]), QLatin1String(button))
+                .arg(at.x())
+                .arg(at.y());
+        case Kind::Menu:
+            return QStringLiteral("menu command %1").arg(command);
+        case Kind::Scroll:
+            return QStringLiteral("scroll %1 to %2 %")
+                .arg(at.x() ? QLatin1String("across") : QLatin1String("down"))
+                .arg(command);
+        default:
+            return QLatin1String(kinds[int(kind)]);
+        }
+    }
+};
+
+/// What the stream has brought about, so a run that never reaches the interesting states shows.
+struct Coverage
+{
+    qint64 seats = 0;
+    qint64 releases = 0;
+    qint64 discards = 0;
+    qint64 cleans = 0;
+    qint64 switchFlips = 0;
+    qint64 lampChecks = 0;
+    qint64 litLampChecks = 0;
+    qint64 eventsDuringDrag = 0;
+    qint64 eventsDuringHandMove = 0;
+};
+
+QImage lampPicture(const char* name)
+{
+    return toolkit::LoadPictureResource(QString::fromLatin1(name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+class Soak
+{
+public:
+    Soak(Lab& lab, quint32 seed) : m_lab(lab), m_random(seed) {}
+
+    Event next()
+    {
+        Event event;
+        const size_t objects = m_lab.bench()->Controls().size();
+        const int roll = int(m_random.bounded(1000));
+        if (roll < 400) {
+            event.kind = Kind::Move;
+        } else if (roll < 620) {
+            event.kind = Kind::Press;
+        } else if (roll < 850) {
+            event.kind = Kind::Release;
+        } else if (roll < 900) {
+            event.kind = Kind::DoubleClick;
+        } else if (roll < 940) {
+            event.kind = Kind::Escape;
+        } else if (roll < 950) {
+            event.kind = Kind::Scroll;
+        } else if (roll < 998) {
+            // A crowded bench is thinned out by the clean command now and then.
+            event.kind = objects < CrowdedBench     ? Kind::Menu
+                         : m_random.bounded(8) == 0 ? Kind::Clean
+                                                    : Kind::Move;
+        } else {
+            event.kind = Kind::Clean;
+        }
+        event.button = pickButton(event.kind);
+        if (event.kind == Kind::Scroll) {
+            event.command = int(m_random.bounded(101));
+            event.at = QPoint(int(m_random.bounded(2)), 0);
+        } else {
+            // Circuits are a third of what the menu brings: samples need somewhere to sit.
+            event.command = m_random.bounded(3) == 0 ? 0 : 1 + int(m_random.bounded(8));
+            event.at = aim(event.kind);
+            if (event.kind != Kind::Move)
+                event.at = offTheScrollBars(event.at);
+        }
+        return event;
+    }
+
+    /// What the materials menu is given when it opens: one of its commands, or it is dismissed.
+    void answer(QMenu* menu)
+    {
+        const QList<QAction*> all = menu->actions();
+        QList<QAction*> commands;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(commands),
+                     [](QAction* action) { return !action->isSeparator(); });
+        if (m_random.bounded(5) != 0 && !commands.isEmpty())
+            commands[m_random.bounded(int(commands.size()))]->activate(QAction::Trigger);
+        menu->close();
+    }
+
+    /// Keeps track of the buttons held and where the pointer is.
+    void sent(const Event& event)
+    {
+        if (event.kind == Kind::Press)
+            m_held.insert(event.button);
+        else if (event.kind == Kind::Release || event.kind == Kind::DoubleClick)
+            m_held.erase(event.button);
+        if (event.kind == Kind::Move || event.kind == Kind::Press || event.kind == Kind::Release ||
+            event.kind == Kind::DoubleClick)
+            m_pointer = event.at;
+    }
+
+private:
+    Qt::MouseButton pickButton(Kind kind)
+    {
+        // Releases mostly let go of a button that is held, as real hands do.
+        if (kind == Kind::Release && !m_held.empty() && m_random.bounded(10) < 8) {
+            auto it = m_held.begin();
+            std::advance(it, m_random.bounded(int(m_held.size())));
+            return *it;
+        }
+        const int roll = int(m_random.bounded(100));
+        return roll < 55 ? Qt::LeftButton : roll < 90 ? Qt::RightButton : Qt::MiddleButton;
+    }
+
+private:
+    // A button held on a scroll bar's arrow repeats on a wall-clock timer, which no seed can
+    // replay; scrolling comes as an event of its own instead.
+    QPoint offTheScrollBars(QPoint point) const
+    {
+        toolkit::TScrollBox* bench = m_lab.bench();
+        QWidget* under = m_lab.form->childAt(bench->viewport()->mapTo(m_lab.form, point));
+        if (!under || under == bench->viewport() || !bench->isAncestorOf(under))
+            return point;
+        const QRect inside = bench->viewport()->rect();
+        return QPoint(std::clamp(point.x(), inside.left(), inside.right()),
+                      std::clamp(point.y(), inside.top(), inside.bottom()));
+    }
+
+    QPoint aim(Kind kind)
+    {
+        const auto& controls = m_lab.bench()->Controls();
+        const int roll = int(m_random.bounded(100));
+        // A drag under way heads for the places that take a drop: free contacts for a free
+        // sample, the bin for anything.
+        if (kind == Kind::Move && TDragManager::Instance().InProgress()) {
+            const auto* sample = qobject_cast<const TMatterial*>(TDragManager::Instance().Source());
+            std::vector<TGraphicControl*> circuits;
+            TGraphicControl* box = nullptr;
+            for (TGraphicControl* control : controls) {
+                if (auto* circuit = qobject_cast<TTestCircuit*>(control);
+                    circuit && !circuit->Sample())
+                    circuits.push_back(circuit);
+                else if (qobject_cast<TWastesBox*>(control))
+                    box = control;
+            }
+            if (sample && !circuits.empty() && roll < 70) {
+                // Contacts hidden under other objects take no drop; look for an open spot.
+                QPoint spot;
+                for (int attempt = 0; attempt < 4; ++attempt) {
+                    const TGraphicControl* circuit =
+                        circuits[m_random.bounded(int(circuits.size()))];
+                    spot = circuit->BoundsRect().topLeft() + inside(TTestCircuit::ContactsRect);
+                    if (m_lab.bench()->ControlAt(spot) == circuit)
+                        break;
+                }
+                return spot;
+            }
+            if (box && roll >= 70 && roll < 80)
+                return hotSpot(box);
+        }
+        if (roll < 70 && !controls.empty())
+            return hotSpot(controls[m_random.bounded(int(controls.size()))]);
+        if (roll < 82) // near where the pointer is: around the drag threshold
+            return m_pointer + QPoint(m_random.bounded(-8, 9), m_random.bounded(-8, 9));
+        // Anywhere: the bench, the tool panel, outside the window on every side.
+        return QPoint(m_random.bounded(-60, 620), m_random.bounded(-30, 390));
+    }
+
+    QPoint inside(const toolkit::TRect& rect)
+    {
+        return QPoint(m_random.bounded(rect.Left, rect.Right),
+                      m_random.bounded(rect.Top, rect.Bottom));
+    }
+
+    QPoint hotSpot(const TGraphicControl* control)
+    {
+        const toolkit::TRect whole{0, 0, std::max(1, control->Width()),
+                                   std::max(1, control->Height())};
+        QPoint client;
+        if (qobject_cast<const TTestCircuit*>(control)) {
+            // The contacts twice: they are where samples are seated.
+            static constexpr toolkit::TRect spots[] = {
+                TTestCircuit::SwitchRect,   TTestCircuit::SwitchBodyRect,
+                TTestCircuit::LampBaseRect, TTestCircuit::BatteryRect,
+                TTestCircuit::ContactsRect, TTestCircuit::ContactsRect};
+            const int pick = int(m_random.bounded(7));
+            client = inside(pick < 6 ? spots[pick] : whole);
+        } else {
+            client = inside(whole);
+        }
+        return control->BoundsRect().topLeft() + client;
+    }
+
+    Lab& m_lab;
+    QRandomGenerator m_random;
+    std::set<Qt::MouseButton> m_held;
+    QPoint m_pointer{100, 100};
+};
+
+/// The bench's invariants; an empty text when they all hold.
+class Invariants
+{
+public:
+    explicit Invariants(Lab& lab)
+        : m_lab(lab), m_lampOn(lampPicture("LambOn5")), m_lampOff(lampPicture("LambOff5"))
+    {
+    }
+
+    QString check(Coverage& coverage) const
+    {
+        toolkit::TScrollBox* bench = m_lab.bench();
+        if (!bench)
+            return QStringLiteral("the window has no workbench");
+        const auto& controls = bench->Controls();
+        const std::set<const QObject*> alive(controls.begin(), controls.end());
+
+        int boxes = 0;
+        for (TGraphicControl* control : controls) {
+            if (control->parent() != bench || control->Parent() != bench)
+                return QStringLiteral("an object on the bench is not owned by it");
+            if (control->Destroying())
+                return QStringLiteral("a destroyed object is still on the bench");
+            if (qobject_cast<TWastesBox*>(control))
+                ++boxes;
+        }
+        if (boxes != 1)
+            return QStringLiteral("%1 waste boxes on the bench").arg(boxes);
+        // Nothing the window holds lives outside the current workbench, and nothing the bench
+        // owns is missing from it: freed objects are gone once the events are handled.
+        for (TGraphicControl* control : m_lab.form->findChildren<TGraphicControl*>()) {
+            if (!alive.count(control))
+                return QStringLiteral("an object that is not on the current bench survived (%1)")
+                    .arg(QLatin1String(control->metaObject()->className()));
+        }
+
+        for (TGraphicControl* control : controls) {
+            if (auto* circuit = qobject_cast<TTestCircuit*>(control)) {
+                TMatterial* sample = circuit->Sample();
+                if (sample && !alive.count(sample))
+                    return QStringLiteral("a circuit refers to a sample that is gone");
+                if (sample && sample->FCircuit != circuit)
+                    return QStringLiteral("a circuit holds a sample that does not hold it");
+                if (circuit->ConductorIn() != (sample && isConductor(sample)))
+                    return QStringLiteral("conductor flag %1 with %2 seated")
+                        .arg(circuit->ConductorIn())
+                        .arg(sample ? QLatin1String(sample->metaObject()->className())
+                                    : QLatin1String("nothing"));
+                if (sample && sample->BoundsRect().topLeft() !=
+                                  circuit->BoundsRect().topLeft() + TTestCircuit::SeatPlace)
+                    return QStringLiteral("a seated sample lies at (%1, %2) of its circuit")
+                        .arg(sample->Left() - circuit->Left())
+                        .arg(sample->Top() - circuit->Top());
+                if (const QString lamp = checkLamp(circuit, coverage); !lamp.isEmpty())
+                    return lamp;
+            } else if (auto* sample = qobject_cast<TMatterial*>(control)) {
+                if (sample->FCircuit && !alive.count(sample->FCircuit))
+                    return QStringLiteral("a sample refers to a circuit that is gone");
+                if (sample->FCircuit && sample->FCircuit->Sample() != sample)
+                    return QStringLiteral("a sample holds a circuit that does not hold it");
+            }
+        }
+
+        // Only the object that holds the mouse may be in a hand-move.
+        for (TGraphicControl* control : controls) {
+            if (moving(control) && bench->CaptureControl() != control)
+                return QStringLiteral("a %1 moves by hand without holding the mouse")
+                    .arg(QLatin1String(control->metaObject()->className()));
+        }
+        if (TGraphicControl* capture = bench->CaptureControl(); capture && !alive.count(capture))
+            return QStringLiteral("the mouse is held by an object that is not on the bench");
+        const TDragManager& drag = TDragManager::Instance();
+        if (drag.Source() && !alive.count(drag.Source()))
+            return QStringLiteral("the drag carries an object that is not on the bench");
+        if (auto* target = qobject_cast<TGraphicControl*>(drag.Target());
+            target && !alive.count(target))
+            return QStringLiteral("the drag aims at an object that is not on the bench");
+
+        if (!m_lab.recorders.errorBox->errors.isEmpty())
+            return QStringLiteral("error box: ") + m_lab.recorders.errorBox->errors.join(" / ");
+        if (!m_lab.recorders.messageBox->messages.isEmpty())
+            return QStringLiteral("message box: ") +
+                   m_lab.recorders.messageBox->messages.join(" / ");
+        return {};
+    }
+
+    static bool isConductor(const TMatterial* sample)
+    {
+        return dynamic_cast<const TAluminium*>(sample) || dynamic_cast<const TIron*>(sample) ||
+               dynamic_cast<const TCopper*>(sample) || dynamic_cast<const TZinc*>(sample);
+    }
+
+    static bool moving(const TGraphicControl* control)
+    {
+        if (auto* circuit = qobject_cast<const TTestCircuit*>(control))
+            return circuit->Moving();
+        if (auto* sample = qobject_cast<const TMatterial*>(control))
+            return sample->Moving();
+        if (auto* box = qobject_cast<const TWastesBox*>(control))
+            return box->Moving();
+        return false;
+    }
+
+private:
+    // The lamp as the pupil sees it, wherever it lies in sight with nothing in front of or behind
+    // it (what lies behind shows through the lamp's white).
+    QString checkLamp(const TTestCircuit* circuit, Coverage& coverage) const
+    {
+        const QImage& surface = m_lab.bench()->Surface();
+        const QRect lamp(circuit->BoundsRect().topLeft() + TTestCircuit::LampPlace,
+                         m_lampOn.size());
+        if (!circuit->HasPicture() || !surface.rect().contains(lamp))
+            return {};
+        for (const TGraphicControl* other : m_lab.bench()->Controls()) {
+            if (other != circuit && other->Visible() && other->BoundsRect().intersects(lamp))
+                return {};
+        }
+        const bool lit = circuit->SwitchOn() && circuit->ConductorIn();
+        const QImage& expected = lit ? m_lampOn : m_lampOff;
+        // The lamp's last row is the circuit's last row, which carries the focus frame's dots
+        // while the circuit is dragged, and afterwards too when the bench was repainted under the
+        // frame (the frame does not follow repaints); a dot there is an inverted pixel.
+        const int last = expected.height() - 1;
+        for (int y = 0; y <= last; ++y) {
+            const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            const auto* have =
+                reinterpret_cast<const QRgb*>(surface.constScanLine(lamp.top() + y)) + lamp.left();
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb difference = (want[x] ^ have[x]) & 0x00ffffffu;
+                if (difference && !(y == last && difference == 0x00ffffffu))
+                    return QStringLiteral(
+                               "the lamp of a circuit at (%1, %2) (switch %3, conductor %4) "
+                               "shows #%5 at (%6, %7) of the lamp, not #%8")
+                        .arg(circuit->Left())
+                        .arg(circuit->Top())
+                        .arg(circuit->SwitchOn() ? "on" : "off",
+                             circuit->ConductorIn() ? "in" : "out")
+                        .arg(have[x] & 0xffffffu, 6, 16, QLatin1Char('0'))
+                        .arg(x)
+                        .arg(y)
+                        .arg(want[x] & 0xffffffu, 6, 16, QLatin1Char('0'));
+            }
+        }
+        ++coverage.lampChecks;
+        if (lit)
+            ++coverage.litLampChecks;
+        return {};
+    }
+
+    Lab& m_lab;
+    QImage m_lampOn;
+    QImage m_lampOff;
+};
+
+void send(Lab& lab, const Event& event)
+{
+    QAction* const commands[] = {lab.form->CMCircuit, lab.form->CMAluminum, lab.form->CMIron,
+                                 lab.form->CMCopper,  lab.form->CMPaper,    lab.form->CMZinc,
+                                 lab.form->CMGlass,   lab.form->CMCarbon,   lab.form->CMWood};
+    switch (event.kind) {
+    case Kind::Move:
+        lab.move(event.at);
+        break;
+    case Kind::Press:
+        lab.press(event.button, event.at);
+        break;
+    case Kind::Release:
+        lab.release(event.button, event.at);
+        break;
+    case Kind::DoubleClick:
+        lab.doubleClick(event.button, event.at);
+        break;
+    case Kind::Escape:
+        lab.key(Qt::Key_Escape);
+        break;
+    case Kind::Menu:
+        commands[event.command]->trigger();
+        settle();
+        break;
+    case Kind::Clean:
+        lab.form->CleanSB->click();
+        settle();
+        break;
+    case Kind::Scroll: {
+        QScrollBar* bar =
+            event.at.x() ? lab.bench()->horizontalScrollBar() : lab.bench()->verticalScrollBar();
+        bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * event.command / 100);
+        settle();
+        break;
+    }
+    }
+}
+
+struct Snapshot
+{
+    size_t objects = 0;
+    int pairs = 0;
+    int switchesOn = 0;
+    QPointer<toolkit::TScrollBox> bench; // gone once the clean command replaced it
+
+    static Snapshot of(const Lab& lab)
+    {
+        Snapshot snapshot;
+        snapshot.bench = lab.bench();
+        snapshot.objects = lab.bench()->Controls().size();
+        for (const TTestCircuit* circuit : lab.objects<TTestCircuit>()) {
+            snapshot.pairs += circuit->Sample() ? 1 : 0;
+            snapshot.switchesOn += circuit->SwitchOn() ? 1 : 0;
+        }
+        return snapshot;
+    }
+};
+
+void count(Coverage& coverage, const Snapshot& before, const Snapshot& after)
+{
+    if (!before.bench) {
+        ++coverage.cleans;
+        return;
+    }
+    if (after.pairs > before.pairs)
+        ++coverage.seats;
+    if (after.pairs < before.pairs && after.objects == before.objects)
+        ++coverage.releases;
+    if (after.objects < before.objects)
+        ++coverage.discards;
+    if (after.switchesOn != before.switchesOn)
+        ++coverage.switchFlips;
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomStream();
+};
+
+void TestSoak::randomStream()
+{
+    const quint32 seed = soakSeed();
+    const qint64 events = soakEvents();
+    const bool trace = qEnvironmentVariableIntValue("BRENVIK_SOAK_TRACE") != 0;
+    const QString rerun = QStringLiteral("BRENVIK_SOAK_SEED=%1 BRENVIK_SOAK_EVENTS=%2 "
+                                         "QT_QPA_PLATFORM=offscreen %3 randomStream")
+                              .arg(seed)
+                              .arg(events)
+                              .arg(QCoreApplication::applicationFilePath());
+    qInfo().noquote() << QStringLiteral("soak: seed %1, %2 events; to re-run: %3")
+                             .arg(seed)
+                             .arg(events)
+                             .arg(rerun);
+
+    Lab lab;
+    quietOutsideWindowWarnings();
+    // Whatever earlier tests left held is let go, and a press of this stream never makes a
+    // double click with one of theirs: the stream alone decides what happens.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        lab.release(button, QPoint(-200, -200));
+
+    Soak soak(lab, seed);
+    Invariants invariants(lab);
+    // The materials button opens its menu, which blocks until answered; any other popup or modal
+    // box has no business opening and fails the run.
+    QStringList strayPopups;
+    qint64 menusAnswered = 0;
+    QTimer popupGuard;
+    popupGuard.setInterval(2);
+    QObject::connect(&popupGuard, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            popup = QApplication::activeModalWidget();
+        if (!popup || !popup->isVisible())
+            return;
+        if (popup == lab.form->Substancespopup) {
+            ++menusAnswered;
+            soak.answer(lab.form->Substancespopup);
+        } else {
+            strayPopups << QLatin1String(popup->metaObject()->className());
+            popup->close();
+        }
+    });
+    popupGuard.start();
+    Coverage coverage;
+    std::deque<QString> recent;
+    qint64 longest = 0;
+    qint64 longestAt = 0;
+    QString longestEvent;
+
+    QElapsedTimer wall;
+    wall.start();
+    QElapsedTimer clock;
+    for (qint64 index = 0; index < events; ++index) {
+        const Event event = soak.next();
+        recent.push_back(QStringLiteral("#%1 %2").arg(index).arg(event.describe()));
+        if (recent.size() > 30)
+            recent.pop_front();
+        if (trace)
+            qInfo().noquote() << recent.back();
+
+        const Snapshot before = Snapshot::of(lab);
+        if (TDragManager::Instance().InProgress())
+            ++coverage.eventsDuringDrag;
+        if (lab.bench()->CaptureControl())
+            ++coverage.eventsDuringHandMove;
+
+        clock.start();
+        send(lab, event);
+        soak.sent(event);
+        const qint64 took = clock.nsecsElapsed();
+        if (took > longest) {
+            longest = took;
+            longestAt = index;
+            longestEvent = event.describe();
+        }
+
+        QString broken = invariants.check(coverage);
+        if (broken.isEmpty() && !strayPopups.isEmpty())
+            broken = QStringLiteral("a popup opened: ") + strayPopups.join(QLatin1String(", "));
+        if (!broken.isEmpty()) {
+            QString report = QStringLiteral("soak: after event #%1 (seed %2): %3\nlast events:\n")
+                                 .arg(index)
+                                 .arg(seed)
+                                 .arg(broken);
+            for (const QString& line : recent)
+                report += QStringLiteral("  ") + line + QLatin1Char('\n');
+            report +=
+                QStringLiteral("re-run: ") +
+                QString(rerun).replace(QStringLiteral("BRENVIK_SOAK_EVENTS=%1").arg(events),
+                                       QStringLiteral("BRENVIK_SOAK_EVENTS=%1").arg(index + 1));
+            QFAIL(qPrintable(report));
+        }
+        count(coverage, before, Snapshot::of(lab));
+    }
+    const double seconds = wall.nsecsElapsed() / 1e9;
+
+    qInfo().noquote() << QStringLiteral(
+                             "soak: %1 events survived in %2 s: %3 events per second; longest "
+                             "single event %4 ms (#%5, %6)")
+                             .arg(events)
+                             .arg(seconds, 0, 'f', 1)
+                             .arg(events / seconds, 0, 'f', 0)
+                             .arg(longest / 1e6, 0, 'f', 2)
+                             .arg(longestAt)
+                             .arg(longestEvent);
+    qInfo().noquote() << QStringLiteral(
+                             "soak: %1 seats, %2 releases from a seat, %3 discards, %4 cleans, "
+                             "%5 switch flips, %6 lamp checks (%7 lit), %8 events during a drag, "
+                             "%9 while an object held the mouse, %10 materials menus answered")
+                             .arg(coverage.seats)
+                             .arg(coverage.releases)
+                             .arg(coverage.discards)
+                             .arg(coverage.cleans)
+                             .arg(coverage.switchFlips)
+                             .arg(coverage.lampChecks)
+                             .arg(coverage.litLampChecks)
+                             .arg(coverage.eventsDuringDrag)
+                             .arg(coverage.eventsDuringHandMove)
+                             .arg(menusAnswered);
+
+    // A stream that never seats, releases or discards anything has not tested the bench; long
+    // runs must have got there (short ones, for a quick look, need not).
+    if (events >= 20000) {
+        QVERIFY2(coverage.seats > 0 && coverage.releases > 0,
+                 "the stream never seated and released a sample");
+        QVERIFY2(coverage.discards > 0, "the stream never threw anything away");
+        QVERIFY2(coverage.cleans > 0, "the stream never cleaned the bench");
+        QVERIFY2(coverage.lampChecks > 0, "the stream never had a lamp in sight");
+    }
+}
+
+int main(int argc, char** argv)
+{
+    toolkit::TApplication application(argc, argv);
+    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+    TestSoak suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
+#include "tst_soak.moc"
