@@ -23,34 +23,10 @@ program="$(realpath "$1")"
 out="$(realpath -m "${2:-strace}")"
 mkdir -p "$out"
 
-for tool in Xvfb xdotool strace python3; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "program_strace: $tool is missing"; exit 77; }
-done
-
-fail() {
-    echo "program_strace: FAILED: $*" >&2
-    exit 1
-}
-
-displayfile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do
-    [ -s "$displayfile" ] && break
-    sleep 0.1
-done
-[ -s "$displayfile" ] || fail "Xvfb did not start"
-display_number="$(cat "$displayfile")"
-DISPLAY=":$display_number"
-export DISPLAY
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+name=program_strace
+. "$(dirname "$0")/xsession.sh"
+require_tools Xvfb xdotool strace python3
+start_display
 session_bus="$out/no-session-bus"
 DBUS_SESSION_BUS_ADDRESS="unix:path=$session_bus"
 export DBUS_SESSION_BUS_ADDRESS
@@ -67,28 +43,8 @@ syscalls="$syscalls,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,l
     -o "$trace" "$program") &
 program_pid=$!
 
-window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' | head -n 1)" ||
-    fail "the window did not appear"
+find_window
 sleep 1
-
-# Points are in the window's client pixels; the workbench starts 36 pixels in.
-menu_pick() { # number of Down presses: 1 is the circuit, 4 copper
-    xdotool mousemove --window "$window" 18 54 click 1
-    sleep 0.7
-    xdotool key --repeat "$1" --delay 50 Down
-    xdotool key Return
-    sleep 0.7
-}
-right_drag() { # from x y to x y, in workbench pixels
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
-    sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
-    sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
-    sleep 0.3
-    xdotool mouseup 3
-    sleep 0.6
-}
 
 menu_pick 1                                          # a circuit at (1, 1)
 menu_pick 4                                          # a copper strip over it

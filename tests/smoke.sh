@@ -9,39 +9,15 @@ program="$(realpath "$1")"
 out="${2:-smoke}"
 mkdir -p "$out"
 
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "smoke: $tool is missing"; exit 77; }
-done
-
-fail() {
-    echo "smoke: FAILED: $*" >&2
-    exit 1
-}
-
-# A display of our own; -displayfd picks a free number.
-displayfile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do
-    [ -s "$displayfile" ] && break
-    sleep 0.1
-done
-DISPLAY=":$(cat "$displayfile")"
-export DISPLAY
-unset QT_QPA_PLATFORM
+name=smoke
+. "$(dirname "$0")/xsession.sh"
+require_tools Xvfb xdotool import convert
+start_display
 
 (cd "$(dirname "$program")" && exec "$program") &
 program_pid=$!
 
-window="$(timeout 20 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' | head -n 1)" ||
-    fail "no window with the Greek caption"
+find_window
 [ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
@@ -65,16 +41,6 @@ click() { # button, workbench x, y
     xdotool mousemove --window "$window" $((36 + $2)) "$3" click "$1"
     sleep 0.3
 }
-right_drag() { # from x y to x y, in workbench pixels
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
-    sleep 0.1
-    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
-    sleep 0.1
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
-    sleep 0.2
-    xdotool mouseup 3
-    sleep 0.4
-}
 left_drag() {
     xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 1
     sleep 0.1
@@ -83,14 +49,6 @@ left_drag() {
     xdotool mouseup 1
     sleep 0.4
 }
-menu_pick() { # number of Down presses: 1 is the circuit, 4 copper, 3 iron
-    xdotool mousemove --window "$window" 18 54 click 1
-    sleep 0.5
-    xdotool key --repeat "$1" --delay 50 Down
-    xdotool key Return
-    sleep 0.5
-}
-
 shot start
 [ "$(pixel start 200 100)" = "255,255,255" ] || fail "the workbench is not white"
 # The bin in the bottom-right corner: green in its middle.

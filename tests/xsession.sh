@@ -1,0 +1,65 @@
+# Shared by the scripts that drive the built program in a private X server: the display, the
+# window and a pupil's gestures. Points are in the window's client pixels; the workbench starts
+# 36 pixels in. The caller sets `name` (for its messages) and `program_pid` once it has started
+# the program, and sources this file with `set -eu` in force.
+
+fail() {
+    echo "$name: FAILED: $*" >&2
+    exit 1
+}
+
+# Exits 77 (skipped) when a tool the script needs is missing.
+require_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "$name: $tool is missing"; exit 77; }
+    done
+}
+
+# A display of our own; -displayfd picks a free number. Sets DISPLAY and display_number.
+start_display() {
+    displayfile="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    xvfb=$!
+    program_pid=""
+    trap stop_display EXIT
+    for _ in $(seq 50); do
+        [ -s "$displayfile" ] && break
+        sleep 0.1
+    done
+    [ -s "$displayfile" ] || fail "Xvfb did not start"
+    display_number="$(cat "$displayfile")"
+    DISPLAY=":$display_number"
+    export DISPLAY
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+stop_display() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+
+# Waits for the laboratory window by its Greek caption. Sets window.
+find_window() {
+    window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' |
+        head -n 1)" || fail "no window with the Greek caption"
+}
+
+menu_pick() { # number of Down presses: 1 is the circuit, 3 iron, 4 copper
+    xdotool mousemove --window "$window" 18 54 click 1
+    sleep 0.7
+    xdotool key --repeat "$1" --delay 50 Down
+    xdotool key Return
+    sleep 0.7
+}
+
+right_drag() { # from x y to x y, in workbench pixels
+    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
+    sleep 0.2
+    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
+    sleep 0.2
+    xdotool mousemove --window "$window" $((36 + $3)) "$4"
+    sleep 0.3
+    xdotool mouseup 3
+    sleep 0.6
+}
