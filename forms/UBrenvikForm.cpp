@@ -35,8 +35,8 @@ TBrenvikForm::TBrenvikForm(QWidget* owner) : TChildForm(owner), m_layout(new Ui:
     CMCarbon = m_layout->CMCarbon;
     CMWood = m_layout->CMWood;
 
-    CleanSB->setIcon(toolkit::GlyphIcon(QStringLiteral("CleanSB")));
-    SubstancesSB->setIcon(toolkit::GlyphIcon(QStringLiteral("SubstancesSB")));
+    CleanSB->SetGlyph(toolkit::GlyphPixmap(QStringLiteral("CleanSB")));
+    SubstancesSB->SetGlyph(toolkit::GlyphPixmap(QStringLiteral("SubstancesSB")));
     buildMenu();
     connectHandlers();
     Loaded();

@@ -5,13 +5,13 @@
 class QAction;
 class QFrame;
 class QMenu;
-class QToolButton;
 
 namespace Ui {
 class BrenvikForm;
 }
 namespace toolkit {
 class TScrollBox;
+class TSpeedButton;
 }
 
 /// @brief The laboratory window: a tool panel with the clean and materials buttons, and the
@@ -29,8 +29,8 @@ public:
     // The components, named as in the stored layout.
     toolkit::TScrollBox* ScrollBox = nullptr; ///< always the current workbench
     QFrame* ScrollBoxPanel = nullptr;
-    QToolButton* CleanSB = nullptr;
-    QToolButton* SubstancesSB = nullptr;
+    toolkit::TSpeedButton* CleanSB = nullptr;
+    toolkit::TSpeedButton* SubstancesSB = nullptr;
     QFrame* Bevel1 = nullptr;
     QFrame* Bevel2 = nullptr;
     QMenu* Substancespopup = nullptr;

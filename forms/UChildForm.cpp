@@ -1,5 +1,6 @@
 #include "UChildForm.h"
 
+#include "Services.h"
 #include "ui_UChildForm.h"
 
 #include <QGuiApplication>
@@ -46,7 +47,8 @@ void TChildForm::showEvent(QShowEvent* event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    DoShow();
+    // An error in OnShow is reported and the window still opens where it belongs.
+    toolkit::Guarded([this] { DoShow(); });
     // Placed after OnShow and before the window is mapped, so it opens where it belongs.
     if (m_position == QLatin1String("poScreenCenter") && isWindow()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -5,6 +5,7 @@
 #include "Services.h"
 #include "TGraphicControl.h"
 #include "TScrollBox.h"
+#include "TSpeedButton.h"
 #include "UBrenvikForm.h"
 
 #include <QPoint>

@@ -323,6 +323,58 @@ private slots:
         QCOMPARE(mismatches(lab, picture("SWITCHON5"), switchPlace(circuit)), 0);
     }
 
+    void noFrameStaysBehindAfterTheDrag_data()
+    {
+        QTest::addColumn<bool>("duringHandMove");
+        QTest::newRow("right press while the circuit is moved by hand") << true;
+        QTest::newRow("strip seated where it already lay") << false;
+    }
+
+    void noFrameStaysBehindAfterTheDrag()
+    {
+        QFETCH(bool, duringHandMove);
+        Lab lab;
+        auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        if (duringHandMove) {
+            // The left release that ends the hand-move repaints the circuit under the new frame.
+            const QPoint grab = Lab::at(circuit, battery);
+            lab.move(grab);
+            lab.press(Qt::LeftButton, grab);
+            lab.move(grab + QPoint(20, 10));
+            lab.press(Qt::RightButton, grab + QPoint(20, 10));
+            lab.release(Qt::RightButton, grab + QPoint(20, 10));
+            lab.release(Qt::LeftButton, grab + QPoint(20, 10));
+            QCOMPARE(circuit->BoundsRect().topLeft(), QPoint(21, 11));
+        } else {
+            // The seat does not move the strip, and the circuit's redraw repaints under the frame.
+            auto* zinc = lab.add<TZinc>(lab.form->CMZinc);
+            const QPoint seatPlace = Lab::at(circuit, TTestCircuit::SeatPlace);
+            lab.drag(Qt::LeftButton, Lab::at(zinc, {5, 5}), seatPlace + QPoint(5, 5));
+            QCOMPARE(zinc->BoundsRect().topLeft(), seatPlace);
+            lab.drag(Qt::RightButton, seatPlace + QPoint(40, 5), seatPlace + QPoint(40, 15));
+            QCOMPARE(circuit->Sample(), zinc);
+        }
+        const QImage shown = lab.bench()->Surface().copy();
+        lab.bench()->RepaintNow(shown.rect());
+        QCOMPARE(mismatches(lab, shown, QPoint(0, 0)), 0);
+    }
+
+    void nothingBehindShowsThroughLampOrSwitch()
+    {
+        Lab lab;
+        auto* behind = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        auto* front = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        // Released after its hand-move, the moved circuit goes to the back: its battery now lies
+        // behind the front circuit's lamp, and its lamp behind the front one's switch.
+        const QPoint grab = Lab::at(behind, battery);
+        lab.drag(Qt::LeftButton, grab, grab + QPoint(150, 60));
+        QCOMPARE(lab.bench()->Controls().front(), behind);
+        QVERIFY(behind->BoundsRect().intersects(QRect(lampPlace(front), QSize(90, 107))));
+        // The white fill covers all of the lamp and switch but their last column and row.
+        QCOMPARE(mismatches(lab, picture("LAMBOFF5").copy(0, 0, 89, 106), lampPlace(front)), 0);
+        QCOMPARE(mismatches(lab, picture("SWITCHOFF5").copy(0, 0, 94, 74), switchPlace(front)), 0);
+    }
+
     void pictureLessCircuit()
     {
         Lab lab;

@@ -77,6 +77,40 @@ private slots:
         QCOMPARE(lab.objects<TWastesBox>().size(), size_t(1));
     }
 
+    void centredByTheSizeOnShowLeft_data()
+    {
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("OnShow resizes") << false;
+        QTest::newRow("OnShow resizes, then fails") << true;
+    }
+
+    void centredByTheSizeOnShowLeft()
+    {
+        QFETCH(bool, throws);
+        struct ResizingForm : TChildForm
+        {
+            bool throws = false;
+            void DoShow() override
+            {
+                resize(300, 200);
+                if (throws)
+                    throw std::runtime_error("show failed");
+            }
+        };
+        Recorders recorders;
+        ResizingForm form;
+        form.throws = throws;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize frame = form.frameGeometry().size();
+        QCOMPARE(form.size(), QSize(300, 200));
+        QCOMPARE(form.frameGeometry().topLeft(),
+                 QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
+        QCOMPARE(recorders.errorBox->errors,
+                 throws ? QStringList{"show failed"} : QStringList());
+    }
+
     void toolPanel()
     {
         Lab lab;
@@ -101,6 +135,23 @@ private slots:
         QVERIFY(panel.pixel(18, 71) != face);
         const QImage glyph = toolkit::GlyphPixmap(QStringLiteral("CleanSB")).toImage();
         QCOMPARE(qAlpha(glyph.pixel(0, glyph.height() - 1)), 0);
+
+        // Each glyph shown at its own size, centred on its button, not scaled.
+        for (toolkit::TSpeedButton* button : {form->CleanSB, form->SubstancesSB}) {
+            const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = button->Glyph().toImage();
+            QVERIFY(!drawn.isNull());
+            const QPoint place((34 - drawn.width()) / 2, (34 - drawn.height()) / 2);
+            int wrong = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qAlpha(drawn.pixel(x, y)) == 255 &&
+                        shown.pixel(place + QPoint(x, y)) != drawn.pixel(x, y))
+                        ++wrong;
+                }
+            }
+            QCOMPARE(wrong, 0);
+        }
     }
 
     void menuItemsInOrder()

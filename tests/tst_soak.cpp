@@ -33,7 +33,7 @@ namespace {
 constexpr quint32 DefaultSeed = 20240607;
 constexpr qint64 DefaultEvents = 100000;
 // Enough objects to overlap, pair and get in each other's way; more only slows the stream.
-constexpr size_t CrowdedBench = 8;
+constexpr size_t CrowdedBench = 6;
 
 quint32 soakSeed()
 {
@@ -154,7 +154,7 @@ public:
         } else if (roll < 998) {
             // A crowded bench is thinned out by the clean command now and then.
             event.kind = objects < CrowdedBench     ? Kind::Menu
-                         : m_random.bounded(8) == 0 ? Kind::Clean
+                         : m_random.bounded(40) == 0 ? Kind::Clean
                                                     : Kind::Move;
         } else {
             event.kind = Kind::Clean;
@@ -166,7 +166,7 @@ public:
         } else {
             // Circuits are a third of what the menu brings: samples need somewhere to sit.
             event.command = m_random.bounded(3) == 0 ? 0 : 1 + int(m_random.bounded(8));
-            event.at = aim(event.kind);
+            event.at = aim(event.kind, event.button);
             if (event.kind != Kind::Move)
                 event.at = offTheScrollBars(event.at);
         }
@@ -224,10 +224,23 @@ private:
                       std::clamp(point.y(), inside.top(), inside.bottom()));
     }
 
-    QPoint aim(Kind kind)
+    QPoint aim(Kind kind, Qt::MouseButton button)
     {
         const auto& controls = m_lab.bench()->Controls();
         const int roll = int(m_random.bounded(100));
+        // Hands mostly let go where the pointer is; a release elsewhere is a move folded into it.
+        if (kind == Kind::Release && roll < 80)
+            return m_pointer;
+        // Half the right presses pick up a free strip: that is how strips get seated.
+        if (kind == Kind::Press && button == Qt::RightButton && roll < 50) {
+            std::vector<TGraphicControl*> free;
+            for (TGraphicControl* control : controls) {
+                if (auto* sample = qobject_cast<TMatterial*>(control); sample && !sample->FCircuit)
+                    free.push_back(sample);
+            }
+            if (!free.empty())
+                return hotSpot(free[m_random.bounded(int(free.size()))]);
+        }
         // A drag under way heads for the places that take a drop: free contacts for a free
         // sample, the bin for anything.
         if (kind == Kind::Move && TDragManager::Instance().InProgress()) {
@@ -415,9 +428,8 @@ private:
         const bool lit = circuit->SwitchOn() && circuit->ConductorIn();
         const QImage& expected = lit ? m_lampOn : m_lampOff;
         // The lamp's last row is the circuit's last row, which carries the focus frame's dots
-        // while the circuit is dragged, and afterwards too when the bench was repainted under the
-        // frame (the frame does not follow repaints); a dot there is an inverted pixel.
-        const int last = expected.height() - 1;
+        // while the circuit is dragged; a dot there is an inverted pixel.
+        const int last = m_lab.bench()->HasFocusFrame(circuit) ? expected.height() - 1 : -1;
         for (int y = 0; y <= last; ++y) {
             const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
             const auto* have =

@@ -452,6 +452,68 @@ private slots:
         QCOMPARE(bench.surface->Surface(), before);
     }
 
+    void focusFrameOutlivesRepaintsAndGoesWithItsControl()
+    {
+        Bench bench;
+        Probe* probe = bench.add("probe", {10, 10, 7, 5}, Qt::red);
+        const QImage before = bench.surface->Surface().copy();
+        probe->Canvas()->DrawFocusRect(probe->ClientRect());
+        const QImage framed = bench.surface->Surface().copy();
+        probe->Invalidate();
+        settle();
+        QCOMPARE(bench.surface->Surface(), framed);
+
+        // Moved (as scrolling moves it) while the frame is up: the frame is at its new place.
+        probe->SetLeft(30);
+        settle();
+        QCOMPARE(bench.surface->Surface().copy(30, 10, 7, 5), framed.copy(10, 10, 7, 5));
+        QCOMPARE(bench.pixel({10, 10}), qRgb(255, 255, 255));
+
+        // The second frame takes it down wherever the control now lies: nothing stays behind.
+        probe->Canvas()->DrawFocusRect(probe->ClientRect());
+        QVERIFY(!bench.surface->HasFocusFrame(probe));
+        QCOMPARE(bench.surface->Surface().copy(30, 10, 7, 5), before.copy(10, 10, 7, 5));
+        const QImage shown = bench.surface->Surface().copy();
+        bench.surface->RepaintNow(shown.rect());
+        QCOMPARE(bench.surface->Surface(), shown);
+    }
+
+    void pressOnBareSurfaceHoldsTheMouse()
+    {
+        Bench bench;
+        Probe* probe = bench.add("probe", {50, 50, 40, 40});
+        probe->dragOnRight = true;
+        bench.rest({10, 10});
+        bench.press(Qt::LeftButton, {10, 10});
+        bench.move({60, 60});
+        bench.press(Qt::RightButton, {60, 60});
+        bench.release(Qt::RightButton, {60, 60});
+        bench.release(Qt::LeftButton, {60, 60});
+        // Until the left button went up the surface held the mouse: the probe saw nothing.
+        QCOMPARE(bench.log, QStringList());
+        QVERIFY(!TDragManager::Instance().InProgress());
+        bench.press(Qt::LeftButton, {60, 60});
+        bench.release(Qt::LeftButton, {60, 60});
+        QCOMPARE(bench.log, (QStringList{"probe down left 10,10", "probe up left 10,10"}));
+    }
+
+    void lostLeftReleaseReachesTheHolderAtTheNextMove()
+    {
+        Bench bench;
+        bench.add("probe", {10, 10, 40, 40});
+        bench.rest({20, 20});
+        bench.press(Qt::LeftButton, {20, 20});
+        QCOMPARE(bench.surface->CaptureControl()->objectName(), QStringLiteral("probe"));
+        // The release went to a modal box; the next move comes with no button held.
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 30), bench.surface->viewport()->mapToGlobal(QPointF(100, 30)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bench.surface->viewport(), &move);
+        QVERIFY(!bench.surface->CaptureControl());
+        QCOMPARE(bench.log, (QStringList{"probe down left 10,10", "probe up left 90,20"}));
+        QTest::mouseRelease(bench.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                            bench.toWindow({100, 30})); // QTest's own idea of the buttons
+    }
+
     void controlFreedInItsEndDragLeavesAtOnce()
     {
         Bench bench;
@@ -548,6 +610,16 @@ private slots:
         drawn = draw();
         QCOMPARE(drawn.pixel(1, 0), qRgb(255, 0, 0));
         QCOMPARE(drawn.pixel(3, 0), qRgb(255, 255, 255));
+
+        // A two-colour picture is keyed on white, whatever its corner holds.
+        QImage mono(4, 2, QImage::Format_Mono);
+        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        mono.fill(0);
+        mono.setPixel(3, 0, 1);
+        bitmap.SetImage(mono);
+        drawn = draw();
+        QCOMPARE(drawn.pixel(3, 0), qRgb(255, 0, 0));
+        QCOMPARE(drawn.pixel(0, 1), qRgb(0, 0, 0));
     }
 };
 

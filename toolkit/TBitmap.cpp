@@ -21,6 +21,9 @@ QRgb TBitmap::TransparentColor() const
 {
     if (m_image.isNull())
         return 0;
+    // The class library keys a two-colour picture on white, whatever its corner holds.
+    if (m_image.depth() == 1)
+        return qRgb(255, 255, 255);
     return m_image.pixel(0, m_image.height() - 1) | 0xff000000u;
 }
 

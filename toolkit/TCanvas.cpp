@@ -58,32 +58,8 @@ void TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& so
 
 void TCanvas::DrawFocusRect(const QRect& rect)
 {
-    TScrollBox* surface = m_control.Parent();
-    if (m_painter || !surface || !m_control.Visible() || rect.isEmpty())
-        return;
-    const QRect bounds = m_control.BoundsRect();
-    QImage& image = surface->Surface();
-    const QRect clip = bounds & image.rect();
-    const QRect frame = rect.translated(bounds.topLeft());
-
-    // Each border pixel is visited once, corners included, so a second frame undoes the first.
-    auto invert = [&](int x, int y) {
-        if (((x - bounds.left()) + (y - bounds.top())) % 2 != 0 || !clip.contains(x, y))
-            return;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        line[x] ^= 0x00ffffffu;
-    };
-    for (int x = frame.left(); x <= frame.right(); ++x) {
-        invert(x, frame.top());
-        if (frame.bottom() != frame.top())
-            invert(x, frame.bottom());
-    }
-    for (int y = frame.top() + 1; y < frame.bottom(); ++y) {
-        invert(frame.left(), y);
-        if (frame.right() != frame.left())
-            invert(frame.right(), y);
-    }
-    surface->ShowNow(frame & clip);
+    if (TScrollBox* surface = m_control.Parent(); surface && !m_painter)
+        surface->ToggleFocusFrame(&m_control, rect);
 }
 
 } // namespace toolkit

@@ -31,7 +31,8 @@ public:
     /// A plain copy of part of a bitmap: the key colour is painted like any other.
     void CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect);
     /// The dotted focus frame, drawn by inverting every other pixel along the rectangle's
-    /// outermost rows and columns; drawing it a second time restores every pixel.
+    /// outermost rows and columns; drawing it a second time restores every pixel. While it is up
+    /// it survives repaints of the control (see TScrollBox::ToggleFocusFrame).
     void DrawFocusRect(const QRect& rect);
 
     /// Used by the surface while it repaints the control.

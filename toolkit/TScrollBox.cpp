@@ -56,6 +56,7 @@ TScrollBox::TScrollBox(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetBorderStyle(m_borderStyle);
@@ -181,6 +182,60 @@ void TScrollBox::render(const QRegion& region)
         control->Canvas()->EndPaint();
         painter.restore();
     }
+    painter.end();
+    for (const auto& [control, clientRect] : m_frames) {
+        for (const QRect& area : region)
+            invertFrame(control, clientRect, area);
+    }
+}
+
+void TScrollBox::ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect)
+{
+    if (!control->Visible() || clientRect.isEmpty())
+        return;
+    invertFrame(control, clientRect, m_surface.rect());
+    ShowNow(clientRect.translated(control->BoundsRect().topLeft()) & m_surface.rect());
+    const auto up = std::find_if(m_frames.begin(), m_frames.end(),
+                                 [control](const auto& frame) { return frame.first == control; });
+    if (up != m_frames.end())
+        m_frames.erase(up);
+    else
+        m_frames.emplace_back(control, clientRect);
+}
+
+bool TScrollBox::HasFocusFrame(const TGraphicControl* control) const
+{
+    return std::any_of(m_frames.begin(), m_frames.end(),
+                       [control](const auto& frame) { return frame.first == control; });
+}
+
+void TScrollBox::invertFrame(const TGraphicControl* control, const QRect& clientRect,
+                             const QRect& area)
+{
+    if (!control->Visible() || control->Destroying())
+        return;
+    const QRect bounds = control->BoundsRect();
+    const QRect clip = bounds & area & m_surface.rect();
+    if (clip.isEmpty())
+        return;
+    const QRect frame = clientRect.translated(bounds.topLeft());
+    // Every other pixel counted from the control's corner; each border pixel is visited once,
+    // corners included, so inverting twice restores every pixel.
+    auto invert = [&](int x, int y) {
+        if (((x - bounds.left()) + (y - bounds.top())) % 2 != 0 || !clip.contains(x, y))
+            return;
+        reinterpret_cast<QRgb*>(m_surface.scanLine(y))[x] ^= 0x00ffffffu;
+    };
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        invert(x, frame.top());
+        if (frame.bottom() != frame.top())
+            invert(x, frame.bottom());
+    }
+    for (int y = frame.top() + 1; y < frame.bottom(); ++y) {
+        invert(frame.left(), y);
+        if (frame.right() != frame.left())
+            invert(frame.right(), y);
+    }
 }
 
 void TScrollBox::updateScrollRange()
@@ -300,13 +355,16 @@ void TScrollBox::mousePress(QMouseEvent* event)
     TMouseButton button;
     if (!toMouseButton(event->button(), button) || TDragManager::Instance().InProgress())
         return;
+    releaseLostLeftButton(button == TMouseButton::mbLeft ? Qt::NoButton : event->buttons());
     QToolTip::hideText();
-    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
-    if (!target)
+    if (m_holdingMouse)
         return;
-    if (button == TMouseButton::mbLeft)
+    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
+    if (button == TMouseButton::mbLeft) {
         m_capture = target;
-    if (target->OnMouseDown) {
+        m_holdingMouse = !target;
+    }
+    if (target && target->OnMouseDown) {
         const QPoint client = m_pointer - target->BoundsRect().topLeft();
         Guarded([&] {
             target->OnMouseDown(target, button, event->modifiers(), client.x(), client.y());
@@ -323,6 +381,9 @@ void TScrollBox::mouseMove(QMouseEvent* event)
         drag.MouseMove(event->globalPosition().toPoint());
         return;
     }
+    releaseLostLeftButton(event->buttons());
+    if (m_holdingMouse)
+        return;
     QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
     if (target && target->OnMouseMove) {
         const QPoint client = m_pointer - target->BoundsRect().topLeft();
@@ -344,6 +405,10 @@ void TScrollBox::mouseRelease(QMouseEvent* event)
             drag.Drop(event->globalPosition().toPoint());
         return;
     }
+    if (m_holdingMouse) {
+        m_holdingMouse = button != TMouseButton::mbLeft;
+        return;
+    }
     QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
     if (button == TMouseButton::mbLeft)
         m_capture = nullptr;
@@ -354,6 +419,17 @@ void TScrollBox::mouseRelease(QMouseEvent* event)
         });
     }
     updateCursor();
+}
+
+void TScrollBox::releaseLostLeftButton(Qt::MouseButtons held)
+{
+    // The left button's release went elsewhere (a modal box took the mouse meanwhile): what holds
+    // the mouse gets it now, at the pointer, as the release it missed.
+    if (held & Qt::LeftButton)
+        return;
+    m_holdingMouse = false;
+    if (m_capture)
+        ReleaseLeftButtonOf(m_capture);
 }
 
 bool TScrollBox::showHint(QHelpEvent* event)
@@ -398,6 +474,9 @@ void TScrollBox::RemoveControl(TGraphicControl* control)
     m_extentStale = true;
     if (m_capture == control)
         m_capture = nullptr;
+    m_frames.erase(std::remove_if(m_frames.begin(), m_frames.end(),
+                                  [control](const auto& frame) { return frame.first == control; }),
+                   m_frames.end());
     InvalidateRect(control->BoundsRect());
 }
 

@@ -26,7 +26,8 @@ Qt::CursorShape QtCursorShape(TCursor cursor);
 /// place in the stacking order invalidates its old and new rectangles; they are repainted, white
 /// first and then every control back to front, once the current event has been handled. Mouse
 /// presses go to the front-most control under the pointer; while the left button is held, the
-/// control it was pressed on holds the mouse.
+/// control it was pressed on holds the mouse, or the workbench itself when it was pressed on none.
+/// The workbench takes no keyboard focus: the program has no keyboard commands.
 class TScrollBox : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -66,6 +67,11 @@ public:
     void ShowNow(const QRect& rect);
     /// Repaints every pending invalid area now; the event loop does this after each event.
     void FlushInvalid();
+    /// Inverts the dotted focus frame along @p clientRect of @p control and shows it at once. The
+    /// first call puts the frame up and the second takes it down. While it is up the frame goes
+    /// with the control and outlives repaints, so the second call always removes it.
+    void ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect);
+    bool HasFocusFrame(const TGraphicControl* control) const;
     bool HasPendingRepaint() const { return !m_invalid.isEmpty(); }
 
     TDragOverEvent OnDragOver;
@@ -98,10 +104,15 @@ private:
     void mousePress(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
     void mouseRelease(QMouseEvent* event);
+    void releaseLostLeftButton(Qt::MouseButtons held);
+    void invertFrame(const TGraphicControl* control, const QRect& clientRect, const QRect& area);
     bool showHint(QHelpEvent* event);
 
     std::vector<TGraphicControl*> m_controls;
     QPointer<TGraphicControl> m_capture;
+    /// A left press on bare workbench: the workbench itself holds the mouse until the release.
+    bool m_holdingMouse = false;
+    std::vector<std::pair<const TGraphicControl*, QRect>> m_frames;
     QImage m_surface;
     QRegion m_invalid;
     bool m_flushPosted = false;

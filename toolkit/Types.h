@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <Qt>
 #include <QtGlobal>
 #include <cstdint>
@@ -52,6 +53,8 @@ struct TRect
     {
         return Left <= x && x < Right && Top <= y && y < Bottom;
     }
+    /// The same pixels as a Qt rectangle (whose right and bottom edges are inside).
+    QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
 };
 
 /// The drag threshold of the class library: a pending drag becomes active 5 pixels away.

@@ -88,10 +88,14 @@ void TTestCircuit::DrawCircuit()
 
 void TTestCircuit::Paint()
 {
-    if (FCircuitImage)
-        Canvas()->Draw(0, 0, *FCircuitImage);
-    else
+    if (!FCircuitImage) {
         Canvas()->Rectangle(ClientRect());
+        return;
+    }
+    Canvas()->BrushColor = Qt::white;
+    for (const TRect& area : {LampArea, SwitchArea})
+        Canvas()->FillRect(area.ToQRect());
+    Canvas()->Draw(0, 0, *FCircuitImage);
 }
 
 void TTestCircuit::WMUser(TMessage& message)

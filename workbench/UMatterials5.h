@@ -23,6 +23,9 @@ public:
     static constexpr toolkit::TRect LampBaseRect{132, 124, 216, 182};
     static constexpr toolkit::TRect BatteryRect{1, 48, 81, 182};
     static constexpr toolkit::TRect ContactsRect{154, 0, 245, 30};
+    /// Filled white before the circuit is drawn, so nothing behind shows through lamp or switch.
+    static constexpr toolkit::TRect LampArea{129, 77, 218, 183};
+    static constexpr toolkit::TRect SwitchArea{284, 63, 378, 137};
     static constexpr QPoint SwitchPlace{284, 63};
     static constexpr QPoint LampPlace{129, 77};
     static constexpr QPoint SeatPlace{160, 0};

@@ -1,0 +1,40 @@
+#include "TSpeedButton.h"
+
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+namespace toolkit {
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpeedButton::SetGlyph(const QPixmap& glyph)
+{
+    m_glyph = glyph;
+    setIcon(QIcon(glyph));
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    // The style draws the flat panel (raised under the pointer, sunken while down); the glyph
+    // is drawn here, unscaled.
+    option.icon = QIcon();
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (m_glyph.isNull())
+        return;
+    const QSize glyph = m_glyph.deviceIndependentSize().toSize();
+    QPoint place((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
+    if (isDown() || isChecked())
+        place += QPoint(1, 1);
+    painter.drawPixmap(place, m_glyph);
+}
+
+} // namespace toolkit
