@@ -6,7 +6,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+
+namespace {
+
+/// How long a window manager may take to frame a new window.
+constexpr int FrameWait = 300;
+
+} // namespace
 
 TChildForm::TChildForm(QWidget* owner) : QWidget(owner), m_layout(new Ui::ChildForm)
 {
@@ -47,11 +56,48 @@ void TChildForm::showEvent(QShowEvent* event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    // An error in OnShow is reported and the window still opens where it belongs.
+    // An error in OnShow is reported, and the window is still centred.
     toolkit::Guarded([this] { DoShow(); });
     // Placed after OnShow and before the window is mapped, so it opens where it belongs.
     if (m_position == QLatin1String("poScreenCenter") && isWindow()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(CentredPosition(screen->geometry(), frameGeometry().size()));
+        centre();
+        // An X window manager adds its frame only once the window is mapped; until then the
+        // frame is taken to be the window itself. The real frame is known a few milliseconds
+        // later: the window is then centred once more, before the pupil could have moved it.
+        m_assumedFrame = frameGeometry().size();
+        QTimer::singleShot(FrameWait, this, [this] {
+            centreAgainForTheRealFrame();
+            m_assumedFrame.reset();
+        });
     }
+}
+
+bool TChildForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (m_assumedFrame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
+        centreAgainForTheRealFrame();
+    return handled;
+}
+
+void TChildForm::centre()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(CentredPosition(screen->geometry(), frameGeometry().size()));
+}
+
+void TChildForm::centreAgainForTheRealFrame()
+{
+    // The widget's own idea of its frame lags behind the window system's, so the window is asked.
+    // While the manager reparents it, the frame reported can be a passing 1 x 1; only a frame
+    // around the whole window is the real one.
+    const QWindow* window = windowHandle();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!m_assumedFrame || !window || !screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    if (frame.size() == *m_assumedFrame || !frame.contains(window->geometry()))
+        return;
+    m_assumedFrame.reset();
+    windowHandle()->setFramePosition(CentredPosition(screen->geometry(), frame.size()));
 }

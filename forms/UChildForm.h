@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace Ui {
 class ChildForm;
 }
@@ -40,6 +42,7 @@ protected:
     virtual void DoShow() {}
 
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool FEmbedded = false;
@@ -49,4 +52,8 @@ private:
     QString m_position = QStringLiteral("poDesigned");
     int m_fontHeight = 0;
     bool m_shown = false;
+    void centre();
+    void centreAgainForTheRealFrame();
+    /// Until the window manager has framed the window, the size the centring assumed for its frame.
+    std::optional<QSize> m_assumedFrame;
 };

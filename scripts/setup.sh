@@ -1,15 +1,19 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building and running need; with --tests, also those the
+# tests and benchmarks need (a private X server, a window manager, a sound server, strace...).
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-fonts-dejavu-core
-xvfb xauth x11-utils xdotool imagemagick
+fonts-dejavu-core"
+if [ "${1:-}" = "--tests" ]; then
+    PACKAGES="$PACKAGES
+xvfb xauth x11-utils openbox xdotool imagemagick
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3"
+fi
 
 missing=""
 for package in $PACKAGES; do

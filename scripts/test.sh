@@ -3,7 +3,7 @@
 # the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh --tests
 ./scripts/start-sound-server.sh || true
 
 export QT_QPA_PLATFORM=offscreen

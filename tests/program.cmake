@@ -7,3 +7,7 @@ add_test(NAME program_strace
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_strace.sh $<TARGET_FILE:brenvik>
                  ${CMAKE_CURRENT_BINARY_DIR}/program_strace)
 set_tests_properties(program_strace PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+
+add_test(NAME program_window_manager
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager.sh $<TARGET_FILE:brenvik>)
+set_tests_properties(program_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
