@@ -1,7 +1,7 @@
 #!/bin/sh
 # The built program under a real window manager, which frames the window only once it is mapped:
-# the whole frame, title bar included, must end up centred on the screen. Exits 77 (skipped) when
-# a tool is missing.
+# the whole frame, title bar included, must end up centred on the screen; closed from the window
+# manager, the program ends with status 0. Exits 77 (skipped) when a tool is missing.
 set -eu
 
 program="$(realpath "$1")"
@@ -48,4 +48,14 @@ echo "$name: frame ${frame_width}x${frame_height} at $frame_x,$frame_y (extents 
 [ $((top + bottom)) -gt 0 ] || fail "no frame to centre"
 [ "$frame_x" = $(((1024 - frame_width) / 2)) ] && [ "$frame_y" = $(((768 - frame_height) / 2)) ] ||
     fail "frame at $frame_x,$frame_y is not centred"
+
+# Closed as a pupil closes it, from the window manager: the program ends cleanly, with status 0
+# (built with the sanitizers, a leak would make that status an error).
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+status=0
+timeout 30 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
+    fail "the program did not end after its window was closed"
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "$name: passed"
