@@ -90,12 +90,7 @@ x11.XFlush(display)
 x11.XCloseDisplay(display)
 EOF
 
-status=0
-timeout 60 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
-    fail "the program did not end after its window was closed"
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+ends_cleanly
 
 # ---- What the trace shows ----------------------------------------------------------------------
 

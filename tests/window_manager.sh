@@ -52,10 +52,5 @@ echo "$name: frame ${frame_width}x${frame_height} at $frame_x,$frame_y (extents 
 # Closed as a pupil closes it, from the window manager: the program ends cleanly, with status 0
 # (built with the sanitizers, a leak would make that status an error).
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-status=0
-timeout 30 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
-    fail "the program did not end after its window was closed"
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+ends_cleanly
 echo "$name: passed"

@@ -63,3 +63,13 @@ right_drag() { # from x y to x y, in workbench pixels
     xdotool mouseup 3
     sleep 0.6
 }
+
+# Once its window has been closed, the program must end by itself, with status 0.
+ends_cleanly() {
+    status=0
+    timeout 60 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
+        fail "the program did not end after its window was closed"
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
