@@ -2,6 +2,7 @@
 // palettes the program and the toolkit expect, and laid out where the workbench objects look for
 // their parts. Pixels are read back from the very resources that ship.
 
+#include "IconFile.h"
 #include "Pictures.h"
 
 #include <QFile>
@@ -145,6 +146,8 @@ private slots:
     void litLampGlowsYellow();
     void binFramesSideBySide();
     void iconWithItsOwnMask();
+    void iconDecodedAsQtReadsIt_data();
+    void iconDecodedAsQtReadsIt();
     void clickSound();
 };
 
@@ -575,6 +578,50 @@ void TestPictures::iconWithItsOwnMask()
     QCOMPARE(qAlpha(icon.pixel(31, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(25, 20)), 255);
     QCOMPARE(icon.pixel(25, 20), qRgb(0, 128, 128)); // the teal disc
+}
+
+void TestPictures::iconDecodedAsQtReadsIt_data()
+{
+    QFile file(toolkit::PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray icon = file.readAll();
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("the program's icon") << icon << true;
+    QTest::newRow("cut inside the mask") << icon.left(icon.size() - 10) << false;
+    QTest::newRow("cut inside the directory") << icon.left(12) << false;
+    QTest::newRow("a PNG entry") << icon.left(22) + QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                                        QByteArray(800, '\0')
+                                 << false;
+    QTest::newRow("not an icon") << QByteArray("BM this is a bitmap") << false;
+}
+
+void TestPictures::iconDecodedAsQtReadsIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, decoded);
+    const QList<QImage> images = toolkit::DecodePaletteIcon(bytes);
+    if (!decoded) {
+        QVERIFY(images.isEmpty());
+        return;
+    }
+    QCOMPARE(images.size(), 1);
+    const QImage ours = images.front();
+    const QImage qts = QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(ours.size(), qts.size());
+    for (int y = 0; y < qts.height(); ++y) {
+        for (int x = 0; x < qts.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = qts.pixel(x, y);
+            // Where the mask leaves a pixel out, only its being left out counts.
+            if (qAlpha(a) != qAlpha(b) || (qAlpha(b) != 0 && a != b))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): #%3, Qt #%4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(a, 8, 16, QLatin1Char('0'))
+                                     .arg(b, 8, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 void TestPictures::clickSound()

@@ -1,11 +1,13 @@
 #include "TApplication.h"
 
+#include "IconFile.h"
 #include "Pictures.h"
 #include "Services.h"
 
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 
 namespace toolkit {
 
@@ -28,8 +30,13 @@ void TApplication::Initialize()
 {
     InstallFontSubstitutes();
     const QString iconPath = PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico"));
-    if (QFile::exists(iconPath))
-        setWindowIcon(QIcon(iconPath));
+    QFile file(iconPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QIcon icon;
+    for (const QImage& image : DecodePaletteIcon(file.readAll()))
+        icon.addPixmap(QPixmap::fromImage(image));
+    setWindowIcon(icon.isNull() ? QIcon(iconPath) : icon);
 }
 
 void TApplication::SetTitle(const QString& title)
