@@ -44,8 +44,16 @@ constexpr QSize WindowSize{1024, 768};
 constexpr int LaneHeight = 200; // holds the circuit (184 pixels high) with room to spare
 constexpr int StepPixels = 5;
 
-enum class Moved { Strip, Circuit };
-enum class Flush { Surface, EventLoop };
+enum class Moved
+{
+    Strip,
+    Circuit
+};
+enum class Flush
+{
+    Surface,
+    EventLoop
+};
 
 /// The workbench after a clean, with the crowd spread on it and every repaint done.
 class Workbench

@@ -54,8 +54,8 @@ void TBrenvikForm::buildMenu()
     N1 = new QAction(this);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setSeparator(true);
-    const QList<QAction*> items{CMCircuit, N1,      CMAluminum, CMIron,   CMCopper,
-                                CMPaper,   CMZinc,  CMGlass,    CMCarbon, CMWood};
+    const QList<QAction*> items{CMCircuit, N1,     CMAluminum, CMIron,   CMCopper,
+                                CMPaper,   CMZinc, CMGlass,    CMCarbon, CMWood};
     for (QAction* item : items) {
         if (!item->isSeparator())
             item->setIcon(toolkit::GlyphIcon(item->objectName()));
@@ -147,11 +147,35 @@ void TBrenvikForm::putSample(const char* pictureName)
     sample->SetTop(1);
 }
 
-void TBrenvikForm::CMAluminumClick() { putSample<TAluminium>("Aluminium5"); }
-void TBrenvikForm::CMIronClick() { putSample<TIron>("Iron5"); }
-void TBrenvikForm::CMCopperClick() { putSample<TCopper>("Copper5"); }
-void TBrenvikForm::CMPaperClick() { putSample<TPaper>("Paper5"); }
-void TBrenvikForm::CMZincClick() { putSample<TZinc>("Zinc5"); }
-void TBrenvikForm::CMGlassClick() { putSample<TGlass>("Glass5"); }
-void TBrenvikForm::CMCarbonClick() { putSample<TCarbon>("Carbon5"); }
-void TBrenvikForm::CMWoodClick() { putSample<TWood>("Wood5"); }
+void TBrenvikForm::CMAluminumClick()
+{
+    putSample<TAluminium>("Aluminium5");
+}
+void TBrenvikForm::CMIronClick()
+{
+    putSample<TIron>("Iron5");
+}
+void TBrenvikForm::CMCopperClick()
+{
+    putSample<TCopper>("Copper5");
+}
+void TBrenvikForm::CMPaperClick()
+{
+    putSample<TPaper>("Paper5");
+}
+void TBrenvikForm::CMZincClick()
+{
+    putSample<TZinc>("Zinc5");
+}
+void TBrenvikForm::CMGlassClick()
+{
+    putSample<TGlass>("Glass5");
+}
+void TBrenvikForm::CMCarbonClick()
+{
+    putSample<TCarbon>("Carbon5");
+}
+void TBrenvikForm::CMWoodClick()
+{
+    putSample<TWood>("Wood5");
+}

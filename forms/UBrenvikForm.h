@@ -12,7 +12,7 @@ class BrenvikForm;
 namespace toolkit {
 class TScrollBox;
 class TSpeedButton;
-}
+} // namespace toolkit
 
 /// @brief The laboratory window: a tool panel with the clean and materials buttons, and the
 /// white workbench on which every object lives.

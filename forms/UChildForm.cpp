@@ -75,7 +75,8 @@ void TChildForm::showEvent(QShowEvent* event)
 bool TChildForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (m_assumedFrame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
+    if (m_assumedFrame &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
 }

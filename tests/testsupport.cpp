@@ -49,7 +49,8 @@ void quietPlatformWarnings()
 {
     static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+            if (type == QtWarningMsg &&
+                message.startsWith(QLatin1String("This plugin does not support")))
                 return;
             previous(type, context, message);
         });

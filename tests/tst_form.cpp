@@ -47,15 +47,16 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("large screen") << QRect(0, 0, 1024, 768) << QSize(584, 377) << QPoint(220, 195);
-        QTest::newRow("odd remainder dropped") << QRect(0, 0, 1025, 769) << QSize(584, 377)
-                                               << QPoint(220, 196);
-        QTest::newRow("narrower than the window") << QRect(0, 0, 500, 768) << QSize(584, 377)
-                                                  << QPoint(0, 195);
-        QTest::newRow("lower than the window") << QRect(0, 0, 1024, 300) << QSize(584, 377)
-                                               << QPoint(220, 0);
-        QTest::newRow("second screen origin") << QRect(1920, 0, 1024, 768) << QSize(584, 377)
-                                              << QPoint(2140, 195);
+        QTest::newRow("large screen")
+            << QRect(0, 0, 1024, 768) << QSize(584, 377) << QPoint(220, 195);
+        QTest::newRow("odd remainder dropped")
+            << QRect(0, 0, 1025, 769) << QSize(584, 377) << QPoint(220, 196);
+        QTest::newRow("narrower than the window")
+            << QRect(0, 0, 500, 768) << QSize(584, 377) << QPoint(0, 195);
+        QTest::newRow("lower than the window")
+            << QRect(0, 0, 1024, 300) << QSize(584, 377) << QPoint(220, 0);
+        QTest::newRow("second screen origin")
+            << QRect(1920, 0, 1024, 768) << QSize(584, 377) << QPoint(2140, 195);
     }
 
     void centring()
@@ -71,8 +72,9 @@ private slots:
         Lab lab;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize frame = lab.form->frameGeometry().size();
-        QCOMPARE(lab.form->frameGeometry().topLeft(),
-                 QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
+        QCOMPARE(
+            lab.form->frameGeometry().topLeft(),
+            QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
         // FormShow ran before: the box is in the corner of the laid-out workbench.
         QCOMPARE(lab.objects<TWastesBox>().size(), size_t(1));
     }
@@ -105,10 +107,9 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize frame = form.frameGeometry().size();
         QCOMPARE(form.size(), QSize(300, 200));
-        QCOMPARE(form.frameGeometry().topLeft(),
-                 QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
-        QCOMPARE(recorders.errorBox->errors,
-                 throws ? QStringList{"show failed"} : QStringList());
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint((screen.width() - frame.width()) / 2,
+                                                        (screen.height() - frame.height()) / 2));
+        QCOMPARE(recorders.errorBox->errors, throws ? QStringList{"show failed"} : QStringList());
     }
 
     void toolPanel()
@@ -157,11 +158,13 @@ private slots:
     void menuItemsInOrder()
     {
         Lab lab;
-        const QStringList names{"CMCircuit", "N1", "CMAluminum", "CMIron", "CMCopper",
-                                "CMPaper", "CMZinc", "CMGlass", "CMCarbon", "CMWood"};
-        const QStringList captions{"Δοκιμαστικό κύκλωμα", "", "Έλασμα αργιλίου", "Έλασμα σιδήρου",
-                                   "Έλασμα χαλκού", "Χαρτόνι", "Έλασμα ψευδαργύρου",
-                                   "Γυάλινη ράβδος", "Ράβδος γραφίτη", "Ξύλινη ράβδος"};
+        const QStringList names{"CMCircuit", "N1",     "CMAluminum", "CMIron",   "CMCopper",
+                                "CMPaper",   "CMZinc", "CMGlass",    "CMCarbon", "CMWood"};
+        const QStringList captions{"Δοκιμαστικό κύκλωμα", "",
+                                   "Έλασμα αργιλίου",     "Έλασμα σιδήρου",
+                                   "Έλασμα χαλκού",       "Χαρτόνι",
+                                   "Έλασμα ψευδαργύρου",  "Γυάλινη ράβδος",
+                                   "Ράβδος γραφίτη",      "Ξύλινη ράβδος"};
         const QList<QAction*> items = lab.form->Substancespopup->actions();
         QCOMPARE(items.size(), names.size());
         for (int i = 0; i < items.size(); ++i) {

@@ -153,9 +153,9 @@ public:
             event.kind = Kind::Scroll;
         } else if (roll < 998) {
             // A crowded bench is thinned out by the clean command now and then.
-            event.kind = objects < CrowdedBench     ? Kind::Menu
+            event.kind = objects < CrowdedBench      ? Kind::Menu
                          : m_random.bounded(40) == 0 ? Kind::Clean
-                                                    : Kind::Move;
+                                                     : Kind::Move;
         } else {
             event.kind = Kind::Clean;
         }

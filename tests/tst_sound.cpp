@@ -91,8 +91,8 @@ QByteArray tone(int milliseconds)
     const int frames = int(qint64(rate) * milliseconds / 1000);
     QByteArray samples;
     for (int i = 0; i < frames; ++i)
-        appendLe16(samples, quint16(qint16(
-            3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+        appendLe16(samples,
+                   quint16(qint16(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
     return riff(chunk("fmt ", fmtBody({1, 1, rate, 16})) + chunk("data", samples));
 }
 
@@ -106,8 +106,8 @@ bool soundServerReachable()
 {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return pactl.waitForFinished(3000) && pactl.exitStatus() == QProcess::NormalExit
-        && pactl.exitCode() == 0;
+    return pactl.waitForFinished(3000) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
 }
 
 qint64 timedPlay(toolkit::ISoundPlayer& player, const QString& name)
@@ -202,8 +202,8 @@ void TestSound::wavDuration_data()
     QTest::newRow("empty data chunk") << riff(fmt + chunk("data", {})) << -1;
     QTest::newRow("zero rate with data")
         << riff(chunk("fmt ", fmtBody({1, 1, 0, 16})) + data300) << -1;
-    QTest::newRow("compressed (MP3)") << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + data300)
-                                      << -1;
+    QTest::newRow("compressed (MP3)")
+        << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + data300) << -1;
     QTest::newRow("chunk longer than the file")
         << riff(fmt + chunk("LIST", "abcd", 100000) + data300) << -1;
 }
@@ -232,9 +232,10 @@ void TestSound::playsClickToItsEndThenHandlesInput()
     QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
     const qint64 elapsed = timedPlay(*player, QStringLiteral("Click.wav"));
 
-    QVERIFY2(elapsed >= length - 50, qPrintable(QStringLiteral("returned after %1 ms").arg(elapsed)));
+    QVERIFY2(elapsed >= length - 50,
+             qPrintable(QStringLiteral("returned after %1 ms").arg(elapsed)));
     QVERIFY2(elapsed < length + 3000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
-    QCOMPARE(window.presses, 0); // nothing handled while the sound played...
+    QCOMPARE(window.presses, 0);     // nothing handled while the sound played...
     QTRY_COMPARE(window.presses, 1); // ...and nothing lost
 
     // The same player plays again.
@@ -295,10 +296,9 @@ void TestSound::badFileFallsBackPromptly_data()
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("header cut short") << tone(300).left(30) << false;
     // Promises ten seconds but holds a twentieth: the wait must follow what is there.
-    QTest::newRow("data cut short")
-        << riff(chunk("fmt ", fmtBody({1, 1, 22050, 16}))
-                + chunk("data", tone(50).mid(44), 10 * 22050 * 2))
-        << false;
+    QTest::newRow("data cut short") << riff(chunk("fmt ", fmtBody({1, 1, 22050, 16})) +
+                                            chunk("data", tone(50).mid(44), 10 * 22050 * 2))
+                                    << false;
     QTest::newRow("not a sound") << QByteArray("RIFF? no, just text\n") << false;
     QTest::newRow("compressed format")
         << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + chunk("data", QByteArray(8000, 'x')))
@@ -340,7 +340,8 @@ void TestSound::noSoundServerReturnsAtOnce()
                 qunsetenv(variables[i].constData());
         }
     });
-    qputenv("PULSE_SERVER", "unix:" + m_folder->filePath(QStringLiteral("no-such-socket")).toUtf8());
+    qputenv("PULSE_SERVER",
+            "unix:" + m_folder->filePath(QStringLiteral("no-such-socket")).toUtf8());
     qputenv("ALSA_CARD", "NoSuchCard");
     qputenv("ALSA_PCM_CARD", "NoSuchCard");
 

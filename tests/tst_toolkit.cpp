@@ -58,14 +58,18 @@ public:
             answer = accept;
         };
         OnDragDrop = [this](QObject*, QObject* source, int x, int y) {
-            m_log << QStringLiteral("%1 drop %2 %3,%4").arg(m_name, source->objectName()).arg(x).arg(y);
+            m_log << QStringLiteral("%1 drop %2 %3,%4")
+                         .arg(m_name, source->objectName())
+                         .arg(x)
+                         .arg(y);
         };
     }
 
     void reportEndDrag(bool freeOnDrop = false)
     {
         OnEndDrag = [this, freeOnDrop](QObject*, QObject* target, int, int) {
-            m_log << QStringLiteral("%1 end %2").arg(m_name, target ? target->objectName() : "none");
+            m_log
+                << QStringLiteral("%1 end %2").arg(m_name, target ? target->objectName() : "none");
             if (target && freeOnDrop)
                 Free();
             else
@@ -333,8 +337,8 @@ private slots:
         bench.release(Qt::LeftButton, {120, 30}); // either button drops
         bench.release(Qt::RightButton, {120, 30});
         const QStringList expected{
-            "source down right 10,10",    "source over enter source 20,10",
-            "source over move source 20,10", "source over leave source 20,10",
+            "source down right 10,10",        "source over enter source 20,10",
+            "source over move source 20,10",  "source over leave source 20,10",
             "target over enter source 10,10", "target over move source 10,10",
             "target over move source 20,20",  "target over leave source 20,20",
             "target drop source 20,20",       "source end target"};
@@ -505,8 +509,9 @@ private slots:
         bench.press(Qt::LeftButton, {20, 20});
         QCOMPARE(bench.surface->CaptureControl()->objectName(), QStringLiteral("probe"));
         // The release went to a modal box; the next move comes with no button held.
-        QMouseEvent move(QEvent::MouseMove, QPointF(100, 30), bench.surface->viewport()->mapToGlobal(QPointF(100, 30)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 30),
+                         bench.surface->viewport()->mapToGlobal(QPointF(100, 30)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(bench.surface->viewport(), &move);
         QVERIFY(!bench.surface->CaptureControl());
         QCOMPARE(bench.log, (QStringList{"probe down left 10,10", "probe up left 90,20"}));

@@ -139,8 +139,8 @@ public:
                     return;
             }
         }
-        if (play(CA_PROP_EVENT_ID, "bell", BellBound) == Outcome::Failed
-            && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (play(CA_PROP_EVENT_ID, "bell", BellBound) == Outcome::Failed &&
+            qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             QApplication::beep();
     }
 
@@ -155,7 +155,12 @@ public:
     }
 
 private:
-    enum class Outcome { Played, Stopped, Failed };
+    enum class Outcome
+    {
+        Played,
+        Stopped,
+        Failed
+    };
 
     static ca_context* newContext()
     {

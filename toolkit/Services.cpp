@@ -40,8 +40,7 @@ class DesktopErrorBox final : public IErrorBox
 public:
     void ShowError(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, Services::ApplicationTitle(), text,
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, Services::ApplicationTitle(), text, QMessageBox::Ok);
         showCentred(box);
     }
 };

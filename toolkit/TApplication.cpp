@@ -29,7 +29,8 @@ void InstallFontSubstitutes()
 void TApplication::Initialize()
 {
     InstallFontSubstitutes();
-    const QString iconPath = PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico"));
+    const QString iconPath =
+        PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico"));
     QFile file(iconPath);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -124,9 +124,8 @@ void TDragManager::finish(bool drop)
     if (source && source->OnEndDrag) {
         QObject* reportedTarget = dropTarget && target ? target.data() : nullptr;
         TGraphicControl* endingSource = source;
-        Guarded([&] {
-            endingSource->OnEndDrag(endingSource, reportedTarget, client.x(), client.y());
-        });
+        Guarded(
+            [&] { endingSource->OnEndDrag(endingSource, reportedTarget, client.x(), client.y()); });
     }
 }
 
@@ -172,9 +171,8 @@ bool TDragManager::ask(QObject* target, TDragState state, const QPoint& globalPo
     if (auto* control = qobject_cast<TGraphicControl*>(target)) {
         if (!control->OnDragOver || control->Destroying())
             return false;
-        Guarded([&] {
-            control->OnDragOver(control, source, client.x(), client.y(), state, accept);
-        });
+        Guarded(
+            [&] { control->OnDragOver(control, source, client.x(), client.y(), state, accept); });
         return accept;
     }
     if (auto* box = qobject_cast<TScrollBox*>(target)) {

@@ -162,8 +162,7 @@ void TScrollBox::render(const QRegion& region)
     // Written out: this test runs for every control at every repaint.
     auto meetsArea = [&area](const QRect& bounds) {
         return bounds.left() <= area.right() && area.left() <= bounds.right() &&
-               bounds.top() <= area.bottom() && area.top() <= bounds.bottom() &&
-               !bounds.isEmpty();
+               bounds.top() <= area.bottom() && area.top() <= bounds.bottom() && !bounds.isEmpty();
     };
     std::vector<TGraphicControl*> controls;
     for (TGraphicControl* control : m_controls) {
@@ -277,8 +276,10 @@ void TScrollBox::extentMoved(const QRect& oldBounds, const QRect& newBounds)
 {
     if (m_extentStale)
         return;
-    const QPoint oldEdge(oldBounds.left() + oldBounds.width(), oldBounds.top() + oldBounds.height());
-    const QPoint newEdge(newBounds.left() + newBounds.width(), newBounds.top() + newBounds.height());
+    const QPoint oldEdge(oldBounds.left() + oldBounds.width(),
+                         oldBounds.top() + oldBounds.height());
+    const QPoint newEdge(newBounds.left() + newBounds.width(),
+                         newBounds.top() + newBounds.height());
     // Growing is cheap to follow; a control that held an edge and drew back needs a new count.
     if ((oldEdge.x() >= m_extent.x() && newEdge.x() < oldEdge.x()) ||
         (oldEdge.y() >= m_extent.y() && newEdge.y() < oldEdge.y())) {
@@ -414,9 +415,8 @@ void TScrollBox::mouseRelease(QMouseEvent* event)
         m_capture = nullptr;
     if (target && target->OnMouseUp) {
         const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] {
-            target->OnMouseUp(target, button, event->modifiers(), client.x(), client.y());
-        });
+        Guarded(
+            [&] { target->OnMouseUp(target, button, event->modifiers(), client.x(), client.y()); });
     }
     updateCursor();
 }

@@ -15,8 +15,20 @@ namespace toolkit {
 
 class TGraphicControl;
 
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum class TBorderStyle { bsNone, bsSingle };
+enum class TAlign
+{
+    alNone,
+    alTop,
+    alBottom,
+    alLeft,
+    alRight,
+    alClient
+};
+enum class TBorderStyle
+{
+    bsNone,
+    bsSingle
+};
 
 Qt::CursorShape QtCursorShape(TCursor cursor);
 

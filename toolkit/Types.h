@@ -21,8 +21,18 @@ struct TMessage
     std::intptr_t Result = 0;
 };
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+enum class TMouseButton
+{
+    mbLeft,
+    mbRight,
+    mbMiddle
+};
+enum class TDragState
+{
+    dsDragEnter,
+    dsDragLeave,
+    dsDragMove
+};
 
 /// Cursor identifiers keep the class library's numbers, so a control stores what it was given.
 using TCursor = int;

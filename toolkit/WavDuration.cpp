@@ -29,8 +29,8 @@ bool skipExactly(QIODevice& device, qint64 size)
 std::optional<std::chrono::milliseconds> WavDuration(QIODevice& device)
 {
     char riff[12];
-    if (!readExactly(device, riff, sizeof riff) || qstrncmp(riff, "RIFF", 4) != 0
-        || qstrncmp(riff + 8, "WAVE", 4) != 0)
+    if (!readExactly(device, riff, sizeof riff) || qstrncmp(riff, "RIFF", 4) != 0 ||
+        qstrncmp(riff + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
     quint32 sampleRate = 0;

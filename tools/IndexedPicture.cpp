@@ -12,7 +12,8 @@ constexpr int Supersample = 4;
 constexpr std::array<int, 8> RedGreenLevels{0, 32, 64, 96, 128, 160, 192, 255};
 constexpr std::array<int, 4> BlueLevels{0, 64, 128, 255};
 
-template <std::size_t N> int nearestLevel(const std::array<int, N>& levels, int value)
+template <std::size_t N>
+int nearestLevel(const std::array<int, N>& levels, int value)
 {
     int best = 0;
     for (int i = 1; i < int(N); ++i) {
