@@ -44,13 +44,15 @@ void settle()
 
 namespace {
 
-// The offscreen platform warns about window features it lacks; the warnings say nothing here.
+// The offscreen platform warns about window features it lacks, and QTest about points outside
+// the window, which the gestures reach on purpose; the warnings say nothing here.
 void quietPlatformWarnings()
 {
     static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (type == QtWarningMsg &&
-                message.startsWith(QLatin1String("This plugin does not support")))
+                (message.startsWith(QLatin1String("This plugin does not support")) ||
+                 message.contains(QLatin1String("occurs outside target window"))))
                 return;
             previous(type, context, message);
         });

@@ -1,6 +1,7 @@
 // What goes wrong around the program and how it carries on: a picture missing from the resources,
 // a click sound that is missing or broken, no audio device, and an exception inside a handler.
 
+#include "soundfixtures.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -8,16 +9,14 @@
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QTemporaryDir>
-#include <QtEndian>
 
 #include <optional>
 
+using namespace soundfixtures;
 using namespace testsupport;
 using toolkit::TGraphicControl;
 
@@ -36,65 +35,12 @@ constexpr char Title[] = "Ηλεκτρική αγωγιμότητα";
 // and two and a half seconds; past this bound the window would be frozen for no reason.
 constexpr qint64 SoundBoundMs = 5000;
 
-void appendLe(QByteArray& bytes, quint32 value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xff));
-}
-
-/// A WAVE file of 16-bit mono silence at 8 kHz whose header claims @p claimedMs and which holds
-/// @p heldMs of it.
-QByteArray wav(int claimedMs, int heldMs)
-{
-    const quint32 claimed = quint32(8000 * 2 * claimedMs / 1000);
-    QByteArray bytes("RIFF");
-    appendLe(bytes, 36 + claimed, 4);
-    bytes += "WAVEfmt ";
-    appendLe(bytes, 16, 4);
-    appendLe(bytes, 1, 2);     // PCM
-    appendLe(bytes, 1, 2);     // mono
-    appendLe(bytes, 8000, 4);  // frames per second
-    appendLe(bytes, 16000, 4); // bytes per second
-    appendLe(bytes, 2, 2);     // bytes per frame
-    appendLe(bytes, 16, 2);    // bits per sample
-    bytes += "data";
-    appendLe(bytes, claimed, 4);
-    return bytes + QByteArray(8000 * 2 * heldMs / 1000, '\0');
-}
-
 /// A sound player whose device fails in the middle of a handler.
 class ThrowingSound final : public toolkit::ISoundPlayer
 {
 public:
     void PlaySync(const QString&) override { throw std::runtime_error("The sound device failed"); }
     void Stop() override {}
-};
-
-/// Sets environment variables for the life of the object.
-class EnvironmentOverride
-{
-public:
-    EnvironmentOverride(std::initializer_list<std::pair<const char*, QByteArray>> values)
-    {
-        for (const auto& [name, value] : values) {
-            m_saved.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                                     : std::nullopt});
-            qputenv(name, value);
-        }
-    }
-    ~EnvironmentOverride()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
-    }
-    Q_DISABLE_COPY(EnvironmentOverride)
-
-private:
-    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_saved;
 };
 
 TGraphicControl* onlyObjectBesidesTheBox(const Lab& lab)
@@ -171,26 +117,21 @@ private slots:
 
 private:
     void missingPicture();
-    void badSound();
-    void noAudioDevice();
+    void clickSound(bool deviceMissing);
     void handlerThrows();
 
-    QString m_previousFolder;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<WorkingFolder> m_folder;
 };
 
 void TestFaults::init()
 {
     // The click sound is looked up in the working folder first: each case gets its own.
-    m_previousFolder = QDir::currentPath();
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder = std::make_unique<WorkingFolder>();
     QVERIFY(m_folder->isValid());
-    QVERIFY(QDir::setCurrent(m_folder->path()));
 }
 
 void TestFaults::cleanup()
 {
-    QDir::setCurrent(m_previousFolder);
     m_folder.reset();
 }
 
@@ -225,14 +166,14 @@ void TestFaults::faultPath_data()
     QTest::newRow("Click.wav empty")
         << Fault::BadSound << QString() << QString() << QString() << QByteArray("");
     QTest::newRow("Click.wav truncated: claims 10 s, holds 50 ms")
-        << Fault::BadSound << QString() << QString() << QString() << wav(10000, 50);
+        << Fault::BadSound << QString() << QString() << QString() << truncatedWav(10000, 50);
     QTest::newRow("Click.wav cut inside its header")
-        << Fault::BadSound << QString() << QString() << QString() << wav(300, 300).left(30);
+        << Fault::BadSound << QString() << QString() << QString() << wav(300).left(30);
     QTest::newRow("Click.wav not a sound") << Fault::BadSound << QString() << QString() << QString()
                                            << QByteArray("#!/bin/sh\necho this is no sound\n");
 
     QTest::newRow("no audio device")
-        << Fault::NoAudioDevice << QString() << QString() << QString() << wav(3000, 3000);
+        << Fault::NoAudioDevice << QString() << QString() << QString() << wav(3000);
     QTest::newRow("exception inside a handler")
         << Fault::HandlerThrows << QString() << QString() << QString() << QByteArray();
 }
@@ -245,10 +186,10 @@ void TestFaults::faultPath()
         missingPicture();
         break;
     case Fault::BadSound:
-        badSound();
+        clickSound(false);
         break;
     case Fault::NoAudioDevice:
-        noAudioDevice();
+        clickSound(true);
         break;
     case Fault::HandlerThrows:
         handlerThrows();
@@ -313,14 +254,16 @@ void TestFaults::missingPicture()
     QVERIFY(lab.recorders.errorBox->errors.isEmpty());
 }
 
-void TestFaults::badSound()
+void TestFaults::clickSound(bool deviceMissing)
 {
     QFETCH(QByteArray, sound);
-    if (!sound.isNull()) {
-        QFile file(QStringLiteral("Click.wav"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(sound), sound.size());
-    }
+    if (!sound.isNull())
+        QVERIFY(writeFile(QStringLiteral("Click.wav"), sound));
+    std::optional<NoSoundDevice> noDevice;
+    if (deviceMissing)
+        noDevice.emplace(m_folder->filePath(QStringLiteral("no-such-socket")));
+    // With nothing to play on nothing is waited for: well under the length of the file.
+    const qint64 bound = deviceMissing ? 2000 : SoundBoundMs;
 
     Lab lab;
     auto recorder = toolkit::Services::SetSound(toolkit::CreateDesktopSoundPlayer());
@@ -334,40 +277,9 @@ void TestFaults::badSound()
         lab.click(Qt::LeftButton, rocker);
         const qint64 elapsed = clock.elapsed();
         qInfo("switch flipped in %lld ms", elapsed);
-        QVERIFY2(elapsed < SoundBoundMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < bound, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
         QCOMPARE(circuit->SwitchOn(), expected);
     }
-    QVERIFY(lab.recorders.messageBox->messages.isEmpty());
-    QVERIFY(lab.recorders.errorBox->errors.isEmpty());
-    toolkit::Services::SetSound(std::move(recorder));
-}
-
-void TestFaults::noAudioDevice()
-{
-    QFETCH(QByteArray, sound);
-    QFile file(QStringLiteral("Click.wav"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(sound), sound.size());
-    file.close();
-    // No sound server at this address and no sound card of this name.
-    const EnvironmentOverride noDevice{
-        {"PULSE_SERVER", "unix:" + QFile::encodeName(m_folder->filePath("no-such-socket"))},
-        {"ALSA_CARD", "NoSuchCard"},
-        {"ALSA_PCM_CARD", "NoSuchCard"}};
-
-    Lab lab;
-    auto recorder = toolkit::Services::SetSound(toolkit::CreateDesktopSoundPlayer());
-    auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
-    QVERIFY(circuit);
-
-    QElapsedTimer clock;
-    clock.start();
-    lab.click(Qt::LeftButton, Lab::at(circuit, {320, 85}));
-    const qint64 elapsed = clock.elapsed();
-    qInfo("switch flipped in %lld ms with nothing to play on", elapsed);
-    // Nothing can play, so nothing is waited for: well under the three seconds of the file.
-    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
-    QVERIFY(circuit->SwitchOn());
     QVERIFY(lab.recorders.messageBox->messages.isEmpty());
     QVERIFY(lab.recorders.errorBox->errors.isEmpty());
     toolkit::Services::SetSound(std::move(recorder));

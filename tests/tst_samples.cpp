@@ -80,46 +80,35 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("lights");
         QTest::addColumn<bool>("pictureMissing");
-        QTest::newRow("aluminium") << "CMAluminum"
-                                   << "Έλασμα αργιλίου"
-                                   << "Aluminium5"
-                                   << "Αργίλιο" << true << false;
-        QTest::newRow("iron") << "CMIron"
-                              << "Έλασμα σιδήρου"
-                              << "Iron5"
-                              << "Σίδηρος" << true << false;
-        QTest::newRow("copper") << "CMCopper"
-                                << "Έλασμα χαλκού"
-                                << "Copper5"
-                                << "Χαλκός" << true << false;
-        QTest::newRow("cardboard") << "CMPaper"
-                                   << "Χαρτόνι"
-                                   << "Paper5"
-                                   << "Χαρτί" << false << false;
-        QTest::newRow("zinc") << "CMZinc"
-                              << "Έλασμα ψευδαργύρου"
-                              << "Zinc5"
-                              << "Ψευδάργυρος" << true << false;
-        QTest::newRow("glass") << "CMGlass"
-                               << "Γυάλινη ράβδος"
-                               << "Glass5"
-                               << "Γυαλί" << false << false;
-        QTest::newRow("graphite") << "CMCarbon"
-                                  << "Ράβδος γραφίτη"
-                                  << "Carbon5"
-                                  << "Γραφίτης" << false << false;
-        QTest::newRow("wood") << "CMWood"
-                              << "Ξύλινη ράβδος"
-                              << "Wood5"
-                              << "Ξύλο" << false << false;
-        QTest::newRow("copper without its picture") << "CMCopper"
-                                                    << "Έλασμα χαλκού"
-                                                    << "Copper5"
-                                                    << "Χαλκός" << true << true;
-        QTest::newRow("graphite without its picture") << "CMCarbon"
-                                                      << "Ράβδος γραφίτη"
-                                                      << "Carbon5"
-                                                      << "Γραφίτης" << false << true;
+        struct Kind
+        {
+            const char* row;
+            const char* command;
+            const char* caption;
+            const char* picture;
+            const char* hint;
+            bool lights;
+        };
+        static const Kind kinds[] = {
+            {"aluminium", "CMAluminum", "Έλασμα αργιλίου", "Aluminium5", "Αργίλιο", true},
+            {"iron", "CMIron", "Έλασμα σιδήρου", "Iron5", "Σίδηρος", true},
+            {"copper", "CMCopper", "Έλασμα χαλκού", "Copper5", "Χαλκός", true},
+            {"cardboard", "CMPaper", "Χαρτόνι", "Paper5", "Χαρτί", false},
+            {"zinc", "CMZinc", "Έλασμα ψευδαργύρου", "Zinc5", "Ψευδάργυρος", true},
+            {"glass", "CMGlass", "Γυάλινη ράβδος", "Glass5", "Γυαλί", false},
+            {"graphite", "CMCarbon", "Ράβδος γραφίτη", "Carbon5", "Γραφίτης", false},
+            {"wood", "CMWood", "Ξύλινη ράβδος", "Wood5", "Ξύλο", false},
+        };
+        auto addRow = [](const Kind& kind, bool pictureMissing) {
+            QTest::addRow("%s%s", kind.row, pictureMissing ? " without its picture" : "")
+                << QString::fromLatin1(kind.command) << QString::fromUtf8(kind.caption)
+                << QString::fromLatin1(kind.picture) << QString::fromUtf8(kind.hint) << kind.lights
+                << pictureMissing;
+        };
+        for (const Kind& kind : kinds)
+            addRow(kind, false);
+        addRow(kinds[2], true); // a metal
+        addRow(kinds[6], true); // and a non-metal
     }
 
     void kinds()

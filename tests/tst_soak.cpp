@@ -49,18 +49,6 @@ qint64 soakEvents()
     return ok && events > 0 ? events : DefaultEvents;
 }
 
-// Points to the right of or below the window are part of the stream on purpose.
-void quietOutsideWindowWarnings()
-{
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg &&
-                message.contains(QLatin1String("occurs outside target window")))
-                return;
-            previous(type, context, message);
-        });
-}
-
 enum class Kind
 {
     Move,
@@ -562,7 +550,6 @@ void TestSoak::randomStream()
                              .arg(rerun);
 
     Lab lab;
-    quietOutsideWindowWarnings();
     // Whatever earlier tests left held is let go, and a press of this stream never makes a
     // double click with one of theirs: the stream alone decides what happens.
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})

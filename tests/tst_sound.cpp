@@ -1,5 +1,6 @@
 #include "Sound.h"
 #include "WavDuration.h"
+#include "soundfixtures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,98 +10,15 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QWidget>
-#include <QtEndian>
 #include <QtTest>
 
 #include <chrono>
-#include <cmath>
-#include <numbers>
 #include <thread>
 
+using namespace soundfixtures;
+
 namespace {
-
-struct WavFormat
-{
-    quint16 format = 1;
-    quint16 channels = 1;
-    quint32 rate = 8000;
-    quint16 bits = 16;
-};
-
-void appendLe16(QByteArray& bytes, quint16 value)
-{
-    char buffer[2];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 2);
-}
-
-void appendLe32(QByteArray& bytes, quint32 value)
-{
-    char buffer[4];
-    qToLittleEndian(value, buffer);
-    bytes.append(buffer, 4);
-}
-
-QByteArray chunk(const char* id, const QByteArray& body, qint64 declaredSize = -1)
-{
-    QByteArray bytes(id, 4);
-    appendLe32(bytes, quint32(declaredSize < 0 ? body.size() : declaredSize));
-    bytes += body;
-    if (body.size() % 2)
-        bytes += '\0';
-    return bytes;
-}
-
-QByteArray fmtBody(const WavFormat& f, int extraBytes = 0)
-{
-    QByteArray body;
-    const quint16 blockAlign = quint16(f.channels * f.bits / 8);
-    appendLe16(body, f.format);
-    appendLe16(body, f.channels);
-    appendLe32(body, f.rate);
-    appendLe32(body, f.rate * blockAlign);
-    appendLe16(body, blockAlign);
-    appendLe16(body, f.bits);
-    if (extraBytes > 0) {
-        appendLe16(body, quint16(extraBytes - 2));
-        body += QByteArray(extraBytes - 2, '\0');
-    }
-    return body;
-}
-
-QByteArray riff(const QByteArray& chunks, const char* type = "WAVE")
-{
-    QByteArray bytes("RIFF");
-    appendLe32(bytes, quint32(4 + chunks.size()));
-    return bytes + type + chunks;
-}
-
-/// A WAVE file holding `milliseconds` of sound in format `f`.
-QByteArray wav(int milliseconds, const WavFormat& f = {})
-{
-    const qint64 bytes = qint64(f.rate) * milliseconds / 1000 * f.channels * f.bits / 8;
-    return riff(chunk("fmt ", fmtBody(f)) + chunk("data", QByteArray(bytes, '\0')));
-}
-
-/// A soft 440 Hz tone, 16-bit mono at 22050 Hz, that a sound server really plays.
-QByteArray tone(int milliseconds)
-{
-    constexpr quint32 rate = 22050;
-    const int frames = int(qint64(rate) * milliseconds / 1000);
-    QByteArray samples;
-    for (int i = 0; i < frames; ++i)
-        appendLe16(samples,
-                   quint16(qint16(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
-    return riff(chunk("fmt ", fmtBody({1, 1, rate, 16})) + chunk("data", samples));
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 bool soundServerReachable()
 {
@@ -151,21 +69,17 @@ private slots:
     void noSoundServerReturnsAtOnce();
 
 private:
-    QString m_previousFolder;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<soundfixtures::WorkingFolder> m_folder;
 };
 
 void TestSound::init()
 {
-    m_previousFolder = QDir::currentPath();
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder = std::make_unique<soundfixtures::WorkingFolder>();
     QVERIFY(m_folder->isValid());
-    QVERIFY(QDir::setCurrent(m_folder->path()));
 }
 
 void TestSound::cleanup()
 {
-    QDir::setCurrent(m_previousFolder);
     m_folder.reset();
 }
 
@@ -325,26 +239,8 @@ void TestSound::badFileFallsBackPromptly()
 
 void TestSound::noSoundServerReturnsAtOnce()
 {
-    // No server at this address and no sound card of this name: nothing can play.
-    const QList<QByteArray> variables{"PULSE_SERVER", "ALSA_CARD", "ALSA_PCM_CARD"};
-    QList<std::optional<QByteArray>> saved;
-    for (const QByteArray& variable : variables)
-        saved << (qEnvironmentVariableIsSet(variable.constData())
-                      ? std::optional(qgetenv(variable.constData()))
-                      : std::nullopt);
-    const auto restore = qScopeGuard([&] {
-        for (int i = 0; i < variables.size(); ++i) {
-            if (saved[i])
-                qputenv(variables[i].constData(), *saved[i]);
-            else
-                qunsetenv(variables[i].constData());
-        }
-    });
-    qputenv("PULSE_SERVER",
-            "unix:" + m_folder->filePath(QStringLiteral("no-such-socket")).toUtf8());
-    qputenv("ALSA_CARD", "NoSuchCard");
-    qputenv("ALSA_PCM_CARD", "NoSuchCard");
-
+    const soundfixtures::NoSoundDevice noDevice(
+        m_folder->filePath(QStringLiteral("no-such-socket")));
     QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(2000)));
     const auto player = toolkit::CreateDesktopSoundPlayer();
     const qint64 elapsed = timedPlay(*player, QStringLiteral("Click.wav"));
