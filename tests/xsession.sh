@@ -15,6 +15,10 @@ require_tools() {
     done
 }
 
+# The X tools read the Greek caption only in a UTF-8 locale, which a bare machine may not set.
+LC_ALL=C.UTF-8
+export LC_ALL
+
 # A display of our own; -displayfd picks a free number. Sets DISPLAY and display_number.
 start_display() {
     displayfile="$(mktemp)"
@@ -42,7 +46,8 @@ stop_display() {
 # Waits for the laboratory window by its Greek caption. Sets window.
 find_window() {
     window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' |
-        head -n 1)" || fail "no window with the Greek caption"
+        head -n 1)"
+    [ -n "$window" ] || fail "no window with the Greek caption"
 }
 
 menu_pick() { # number of Down presses: 1 is the circuit, 3 iron, 4 copper
