@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core"
 if [ "${1:-}" = "--tests" ]; then

@@ -3,8 +3,10 @@
 #include "Services.h"
 #include "TDragManager.h"
 #include "TGraphicControl.h"
+#include "TInputDevices.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +64,7 @@ TScrollBox::TScrollBox(QWidget* parent) : QAbstractScrollArea(parent)
     SetBorderStyle(m_borderStyle);
     m_surface = QImage(viewport()->size(), QImage::Format_RGB32);
     m_surface.fill(m_color);
+    m_devices = std::make_unique<TInputDevices>(viewport(), static_cast<IMouseInput&>(*this));
 }
 
 TScrollBox::~TScrollBox()
@@ -308,6 +311,8 @@ void TScrollBox::resizeEvent(QResizeEvent* event)
 
 bool TScrollBox::viewportEvent(QEvent* event)
 {
+    if (m_devices->HandleViewportEvent(event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize: {
         m_surface = QImage(viewport()->size(), QImage::Format_RGB32);
@@ -316,12 +321,9 @@ bool TScrollBox::viewportEvent(QEvent* event)
         updateScrollRange();
         return true;
     }
-    case QEvent::Paint: {
-        QPainter painter(viewport());
-        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-            painter.drawImage(rect, m_surface, rect);
+    case QEvent::Paint:
+        showSurface(static_cast<QPaintEvent*>(event)->region());
         return true;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The second press of a double click is one more press.
@@ -342,6 +344,25 @@ bool TScrollBox::viewportEvent(QEvent* event)
     }
 }
 
+void TScrollBox::showSurface(const QRegion& region)
+{
+    QPainter painter(viewport());
+    if (viewport()->devicePixelRatioF() == 1.0) {
+        for (const QRect& rect : region)
+            painter.drawImage(rect, m_surface, rect);
+        return;
+    }
+    // Zoomed, each surface pixel becomes a block of screen pixels, with no smoothing. The whole
+    // surface is drawn, clipped to each area, so every screen pixel takes the same surface pixel
+    // whichever area it is repainted with: at fractional factors the blocks meet without seams.
+    // A screen pixel that straddles the area's edge is inside Qt's own clip of the paint but may
+    // not be inside the area: the clip reaches one pixel further, and Qt's clip still bounds it.
+    for (const QRect& rect : region) {
+        painter.setClipRect(rect.adjusted(-1, -1, 1, 1));
+        painter.drawImage(QPoint(0, 0), m_surface);
+    }
+}
+
 void TScrollBox::scrollContentsBy(int dx, int dy)
 {
     for (TGraphicControl* control : m_controls)
@@ -352,11 +373,42 @@ void TScrollBox::scrollContentsBy(int dx, int dy)
 
 void TScrollBox::mousePress(QMouseEvent* event)
 {
-    m_pointer = event->position().toPoint();
     TMouseButton button;
-    if (!toMouseButton(event->button(), button) || TDragManager::Instance().InProgress())
+    const QPoint point = event->position().toPoint();
+    if (!toMouseButton(event->button(), button)) {
+        m_pointer = point;
         return;
-    releaseLostLeftButton(button == TMouseButton::mbLeft ? Qt::NoButton : event->buttons());
+    }
+    press(button, event->buttons(), event->modifiers(), point);
+    m_devices->MousePressed(button, event->modifiers(), point, m_capture);
+}
+
+void TScrollBox::mouseMove(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    move(event->buttons(), event->modifiers(), point);
+    m_devices->MouseMoved(event->modifiers(), point);
+}
+
+void TScrollBox::mouseRelease(QMouseEvent* event)
+{
+    TMouseButton button;
+    const QPoint point = event->position().toPoint();
+    if (!toMouseButton(event->button(), button)) {
+        m_pointer = point;
+        return;
+    }
+    release(button, event->modifiers(), point);
+    m_devices->MouseReleased(button);
+}
+
+void TScrollBox::press(TMouseButton button, Qt::MouseButtons held, TShiftState shift,
+                       QPoint point)
+{
+    m_pointer = point;
+    if (TDragManager::Instance().InProgress())
+        return;
+    releaseLostLeftButton(button == TMouseButton::mbLeft ? Qt::NoButton : held);
     QToolTip::hideText();
     if (m_holdingMouse)
         return;
@@ -367,43 +419,38 @@ void TScrollBox::mousePress(QMouseEvent* event)
     }
     if (target && target->OnMouseDown) {
         const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] {
-            target->OnMouseDown(target, button, event->modifiers(), client.x(), client.y());
-        });
+        Guarded([&] { target->OnMouseDown(target, button, shift, client.x(), client.y()); });
     }
     updateCursor();
 }
 
-void TScrollBox::mouseMove(QMouseEvent* event)
+void TScrollBox::move(Qt::MouseButtons held, TShiftState shift, QPoint point)
 {
-    m_pointer = event->position().toPoint();
+    m_pointer = point;
     TDragManager& drag = TDragManager::Instance();
     if (drag.InProgress()) {
-        drag.MouseMove(event->globalPosition().toPoint());
+        drag.MouseMove(viewport()->mapToGlobal(point));
         return;
     }
-    releaseLostLeftButton(event->buttons());
+    releaseLostLeftButton(held);
     if (m_holdingMouse)
         return;
     QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
     if (target && target->OnMouseMove) {
         const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] { target->OnMouseMove(target, event->modifiers(), client.x(), client.y()); });
+        Guarded([&] { target->OnMouseMove(target, shift, client.x(), client.y()); });
     }
     updateCursor();
 }
 
-void TScrollBox::mouseRelease(QMouseEvent* event)
+void TScrollBox::release(TMouseButton button, TShiftState shift, QPoint point)
 {
-    m_pointer = event->position().toPoint();
-    TMouseButton button;
-    if (!toMouseButton(event->button(), button))
-        return;
+    m_pointer = point;
     TDragManager& drag = TDragManager::Instance();
     if (drag.InProgress()) {
         // The drag holds the mouse: no control sees the release that drops it.
         if (button != TMouseButton::mbMiddle)
-            drag.Drop(event->globalPosition().toPoint());
+            drag.Drop(viewport()->mapToGlobal(point));
         return;
     }
     if (m_holdingMouse) {
@@ -415,10 +462,40 @@ void TScrollBox::mouseRelease(QMouseEvent* event)
         m_capture = nullptr;
     if (target && target->OnMouseUp) {
         const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded(
-            [&] { target->OnMouseUp(target, button, event->modifiers(), client.x(), client.y()); });
+        Guarded([&] { target->OnMouseUp(target, button, shift, client.x(), client.y()); });
     }
     updateCursor();
+}
+
+Qt::MouseButtons TScrollBox::heldForTranslated() const
+{
+    // A one-button board's hold comes while the real left button is down.
+    return (QGuiApplication::mouseButtons() & Qt::LeftButton) |
+           (m_translatedLeft ? Qt::LeftButton : Qt::NoButton);
+}
+
+void TScrollBox::Press(TMouseButton button, TShiftState shift, QPoint point)
+{
+    if (button == TMouseButton::mbLeft)
+        m_translatedLeft = true;
+    press(button, heldForTranslated(), shift, point);
+}
+
+void TScrollBox::Move(TShiftState shift, QPoint point)
+{
+    move(heldForTranslated(), shift, point);
+}
+
+void TScrollBox::Release(TMouseButton button, TShiftState shift, QPoint point)
+{
+    if (button == TMouseButton::mbLeft)
+        m_translatedLeft = false;
+    release(button, shift, point);
+}
+
+void TScrollBox::CancelDrag()
+{
+    TDragManager::Instance().Cancel();
 }
 
 void TScrollBox::releaseLostLeftButton(Qt::MouseButtons held)

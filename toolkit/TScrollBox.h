@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IMouseInput.h"
 #include "TGraphicControl.h"
 #include "Types.h"
 
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <memory>
 #include <vector>
 
 class QHelpEvent;
@@ -14,6 +16,7 @@ class QHelpEvent;
 namespace toolkit {
 
 class TGraphicControl;
+class TInputDevices;
 
 enum class TAlign
 {
@@ -40,7 +43,8 @@ Qt::CursorShape QtCursorShape(TCursor cursor);
 /// presses go to the front-most control under the pointer; while the left button is held, the
 /// control it was pressed on holds the mouse, or the workbench itself when it was pressed on none.
 /// The workbench takes no keyboard focus: the program has no keyboard commands.
-class TScrollBox : public QAbstractScrollArea
+/// A finger, a board's pen and a one-button board reach the controls as the same mouse input.
+class TScrollBox : public QAbstractScrollArea, private IMouseInput
 {
     Q_OBJECT
 
@@ -89,6 +93,9 @@ public:
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
 
+    /// The translators of the other input devices.
+    TInputDevices& InputDevices() { return *m_devices; }
+
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -108,6 +115,7 @@ private:
     void ReleaseLeftButtonOf(TGraphicControl* control);
 
     void render(const QRegion& region);
+    void showSurface(const QRegion& region);
     QPoint controlsExtent();
     void extentMoved(const QRect& oldBounds, const QRect& newBounds);
     void postFlush();
@@ -116,6 +124,17 @@ private:
     void mousePress(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
     void mouseRelease(QMouseEvent* event);
+    // The routing, whichever device the input came from; @p held is every button still down.
+    void press(TMouseButton button, Qt::MouseButtons held, TShiftState shift, QPoint point);
+    void move(Qt::MouseButtons held, TShiftState shift, QPoint point);
+    void release(TMouseButton button, TShiftState shift, QPoint point);
+
+    Qt::MouseButtons heldForTranslated() const;
+    // Input translated from the other devices.
+    void Press(TMouseButton button, TShiftState shift, QPoint point) override;
+    void Move(TShiftState shift, QPoint point) override;
+    void Release(TMouseButton button, TShiftState shift, QPoint point) override;
+    void CancelDrag() override;
     void releaseLostLeftButton(Qt::MouseButtons held);
     void invertFrame(const TGraphicControl* control, const QRect& clientRect, const QRect& area);
     bool showHint(QHelpEvent* event);
@@ -124,6 +143,9 @@ private:
     QPointer<TGraphicControl> m_capture;
     /// A left press on bare workbench: the workbench itself holds the mouse until the release.
     bool m_holdingMouse = false;
+    /// The left button is down as far as translated input goes.
+    bool m_translatedLeft = false;
+    std::unique_ptr<TInputDevices> m_devices;
     std::vector<std::pair<const TGraphicControl*, QRect>> m_frames;
     QImage m_surface;
     QRegion m_invalid;

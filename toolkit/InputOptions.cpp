@@ -1,0 +1,11 @@
+#include "InputOptions.h"
+
+namespace toolkit {
+
+TInputOptions& InputOptions()
+{
+    static TInputOptions options;
+    return options;
+}
+
+} // namespace toolkit

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TTabletTranslator.h"
+#include "TTouchTranslator.h"
+#include "TWhiteboardHold.h"
+#include "Types.h"
+
+#include <QObject>
+#include <QPoint>
+#include <memory>
+
+class QEvent;
+class QWidget;
+
+namespace toolkit {
+
+class IMouseInput;
+
+/// @brief Every input device of the workbench other than the mouse, translated into mouse input
+/// for its routing: a finger, a board's pen, and (with the start option) a one-button board's
+/// still left hold.
+///
+/// Touch and tablet events are taken on the workbench's viewport, so Qt makes no mouse events of
+/// its own out of them. The jitter tolerance follows the screen the viewport is on.
+class TInputDevices : public QObject
+{
+    Q_OBJECT
+
+public:
+    TInputDevices(QWidget* viewport, IMouseInput& input);
+    ~TInputDevices() override;
+
+    /// Takes a touch or tablet event that came to the viewport; false for any other event.
+    bool HandleViewportEvent(QEvent* event);
+
+    // What the real mouse did on the workbench, after the workbench handled it.
+    void MousePressed(TMouseButton button, TShiftState shift, QPoint point, bool onControl);
+    void MouseMoved(TShiftState shift, QPoint point);
+    void MouseReleased(TMouseButton button);
+
+    TTouchTranslator& Touch() { return m_touch; }
+    TWhiteboardHold* WhiteboardHold() { return m_whiteboard.get(); }
+
+private:
+    void followScreen();
+
+    QWidget* m_viewport;
+    TTouchTranslator m_touch;
+    TTabletTranslator m_tablet;
+    std::unique_ptr<TWhiteboardHold> m_whiteboard;
+};
+
+} // namespace toolkit

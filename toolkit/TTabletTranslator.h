@@ -1,0 +1,28 @@
+#pragma once
+
+#include <Qt>
+
+class QTabletEvent;
+
+namespace toolkit {
+
+class IMouseInput;
+
+/// @brief Turns a board's pen (a tablet stylus to Qt) into the workbench's mouse: its tip is the
+/// left button and its side (barrel) buttons the right one, so a pen drag with the side button
+/// held is the right-button drag. The eraser end does nothing.
+class TTabletTranslator
+{
+public:
+    explicit TTabletTranslator(IMouseInput& input) : m_input(input) {}
+
+    /// Takes a tablet event whose position is in the workbench's pixels.
+    void HandleTablet(const QTabletEvent& event);
+
+private:
+    IMouseInput& m_input;
+    bool m_left = false;
+    bool m_right = false;
+};
+
+} // namespace toolkit
