@@ -1,5 +1,6 @@
 // The program's entry: the application object, the laboratory window, the event loop.
 
+#include "CommandLine.h"
 #include "InputOptions.h"
 #include "TApplication.h"
 #include "UBrenvikForm.h"
@@ -35,58 +36,47 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     _exit(EXIT_FAILURE);
 }
 
-struct StartOptions
-{
-    bool whiteboard = false;
-    toolkit::TZoomRequest zoom;
-};
-
-/// `--whiteboard` and `--zoom N|fit` (also `--zoom=N`); anything else is left alone. On a bad
-/// factor: a one-line message and the process ends with status 2.
-StartOptions readStartOptions(const QStringList& arguments)
-{
-    StartOptions options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--whiteboard")) {
-            options.whiteboard = true;
-            continue;
-        }
-        QString value;
-        if (argument == QLatin1String("--zoom") && i + 1 < arguments.size())
-            value = arguments[++i];
-        else if (argument.startsWith(QLatin1String("--zoom=")))
-            value = argument.mid(7);
-        else
-            continue;
-        bool ok = false;
-        const double factor = value.toDouble(&ok);
-        if (value == QLatin1String("fit")) {
-            options.zoom.fit = true;
-        } else if (ok && factor >= toolkit::MinZoom && factor <= toolkit::MaxZoom) {
-            options.zoom = {false, factor};
-        } else {
-            std::fprintf(stderr, "brenvik: --zoom takes a factor from 1 to 4 (such as 1.5), or fit\n");
-            std::exit(2);
-        }
-    }
-    return options;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object exists: --help, --version and a bad option need no
+    // display, and a refusal comes before any window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Fail:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    const StartOptions& startOptions = commandLine.options;
+    // Every workbench reads it when it is made.
+    toolkit::InputOptions().whiteboardHold = startOptions.whiteboard;
+
+    // The window's class (WM_CLASS) comes from the name, whatever the program file is called,
+    // so that the desktop entry's StartupWMClass matches; on Wayland the desktop file name is
+    // the window's app_id, by which the dock finds the entry and its icon.
+    QCoreApplication::setApplicationName(QStringLiteral("brenvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRENVIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRENVIK_APP_ID));
+
     defaultHandler = qInstallMessageHandler(startupMessage);
     toolkit::TApplication application(argc, argv);
     qInstallMessageHandler(defaultHandler);
 
-    const StartOptions options = readStartOptions(application.arguments());
-    toolkit::InputOptions().whiteboardHold = options.whiteboard;
-
     application.Initialize();
     application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
     const TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
-    toolkit::ApplyZoom(options.zoom, *form);
+    // Once the window exists, for `fit`, and before it is shown.
+    toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
+                       *form);
     return application.Run();
 }

@@ -2,24 +2,33 @@
 
 #include "Types.h"
 
-#include <QPoint>
-
 namespace toolkit {
 
-/// @brief Mouse input as the workbench's routing takes it, whichever device it came from: a
-/// button, the shift state and a point in the workbench's own (viewport) pixels.
+/// @brief Where the translated input of a finger, a pen or a one-button board goes: the
+/// workbench's mouse routing, as toolkit mouse input in the workbench's own pixels.
 ///
-/// A finger, a pen and a one-button board are translated into these calls, so the objects on the
-/// workbench never learn where their input came from.
+/// The objects on the workbench thus never learn where their input came from.
 class IMouseInput
 {
 public:
     virtual ~IMouseInput() = default;
-    virtual void Press(TMouseButton button, TShiftState shift, QPoint point) = 0;
-    virtual void Move(TShiftState shift, QPoint point) = 0;
-    virtual void Release(TMouseButton button, TShiftState shift, QPoint point) = 0;
+    virtual void Handle(const TMouseInput& input) = 0;
     /// What Esc does: a drag under way ends without a drop.
     virtual void CancelDrag() = 0;
+
+    // Shorthands for the translators.
+    void Press(TMouseButton button, TShiftState shift, QPoint point, bool leftHeld)
+    {
+        Handle({TMouseAction::maPress, button, shift, leftHeld, point});
+    }
+    void Move(TShiftState shift, QPoint point, bool leftHeld)
+    {
+        Handle({TMouseAction::maMove, TMouseButton::mbLeft, shift, leftHeld, point});
+    }
+    void Release(TMouseButton button, TShiftState shift, QPoint point, bool leftHeld)
+    {
+        Handle({TMouseAction::maRelease, button, shift, leftHeld, point});
+    }
 };
 
 } // namespace toolkit

@@ -53,25 +53,23 @@ bool TInputDevices::HandleViewportEvent(QEvent* event)
     }
 }
 
-void TInputDevices::MousePressed(TMouseButton button, TShiftState shift, QPoint point,
-                                 bool onControl)
+void TInputDevices::MouseHandled(const TMouseInput& input, bool onControl)
 {
-    if (m_whiteboard) {
+    if (!m_whiteboard)
+        return;
+    switch (input.Action) {
+    case TMouseAction::maPress:
+    case TMouseAction::maDoubleClick:
         followScreen();
-        m_whiteboard->Pressed(button, shift, point, onControl);
+        m_whiteboard->Pressed(input.Button, input.Shift, input.Point, onControl);
+        break;
+    case TMouseAction::maMove:
+        m_whiteboard->Moved(input.Shift, input.Point);
+        break;
+    case TMouseAction::maRelease:
+        m_whiteboard->Released(input.Button);
+        break;
     }
-}
-
-void TInputDevices::MouseMoved(TShiftState shift, QPoint point)
-{
-    if (m_whiteboard)
-        m_whiteboard->Moved(shift, point);
-}
-
-void TInputDevices::MouseReleased(TMouseButton button)
-{
-    if (m_whiteboard)
-        m_whiteboard->Released(button);
 }
 
 } // namespace toolkit

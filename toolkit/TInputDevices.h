@@ -33,10 +33,9 @@ public:
     /// Takes a touch or tablet event that came to the viewport; false for any other event.
     bool HandleViewportEvent(QEvent* event);
 
-    // What the real mouse did on the workbench, after the workbench handled it.
-    void MousePressed(TMouseButton button, TShiftState shift, QPoint point, bool onControl);
-    void MouseMoved(TShiftState shift, QPoint point);
-    void MouseReleased(TMouseButton button);
+    /// What the real mouse did on the workbench, after the routing handled it; @p onControl
+    /// tells whether a control holds the mouse now.
+    void MouseHandled(const TMouseInput& input, bool onControl);
 
     TTouchTranslator& Touch() { return m_touch; }
     TWhiteboardHold* WhiteboardHold() { return m_whiteboard.get(); }

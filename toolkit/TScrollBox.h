@@ -1,17 +1,19 @@
 #pragma once
 
 #include "IMouseInput.h"
-#include "TGraphicControl.h"
+#include "TFocusFrames.h"
+#include "TMouseRouter.h"
+#include "TPointerFeedback.h"
+#include "TRepaintQueue.h"
+#include "TScrollExtent.h"
+#include "TStackingOrder.h"
+#include "TSurfacePicture.h"
 #include "Types.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
-#include <QPointer>
-#include <QRegion>
 #include <memory>
 #include <vector>
-
-class QHelpEvent;
 
 namespace toolkit {
 
@@ -33,17 +35,15 @@ enum class TBorderStyle
     bsSingle
 };
 
-Qt::CursorShape QtCursorShape(TCursor cursor);
-
-/// @brief The workbench surface: a white scrolling area on which windowless controls live.
+/// @brief The workbench surface as a Qt scroll area: it joins the windowless controls, their
+/// picture, its repaints, the mouse and the scroll bars to one widget, and keeps the workbench's
+/// settings.
 ///
-/// It keeps one picture of what the screen shows (Surface). A control that moves or changes its
-/// place in the stacking order invalidates its old and new rectangles; they are repainted, white
-/// first and then every control back to front, once the current event has been handled. Mouse
-/// presses go to the front-most control under the pointer; while the left button is held, the
-/// control it was pressed on holds the mouse, or the workbench itself when it was pressed on none.
+/// A control that moves or changes its place in the stacking order invalidates its old and new
+/// rectangles; they are repainted once the current event has been handled. Mouse events of the
+/// viewport become toolkit mouse input for the routing, and so do a finger's, a board pen's and
+/// a one-button board's, through their translators; hints and scrolling are handled here.
 /// The workbench takes no keyboard focus: the program has no keyboard commands.
-/// A finger, a board's pen and a one-button board reach the controls as the same mouse input.
 class TScrollBox : public QAbstractScrollArea, private IMouseInput
 {
     Q_OBJECT
@@ -52,7 +52,8 @@ public:
     explicit TScrollBox(QWidget* parent = nullptr);
     ~TScrollBox() override;
 
-    // The workbench settings, applied by the window.
+    // The workbench settings, applied by the window. Align and Ctl3D are only kept: the window's
+    // layout and Qt's style already give the workbench its place and its look.
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align) { m_align = align; }
     bool AutoScroll() const { return m_autoScroll; }
@@ -65,16 +66,19 @@ public:
     void SetCtl3D(bool on) { m_ctl3D = on; }
 
     /// The controls from back to front.
-    const std::vector<TGraphicControl*>& Controls() const { return m_controls; }
+    const std::vector<TGraphicControl*>& Controls() const { return m_order.Controls(); }
     /// The front-most visible, enabled control whose rectangle holds @p point (viewport pixels).
-    TGraphicControl* ControlAt(const QPoint& point) const;
-    TGraphicControl* CaptureControl() const { return m_capture; }
-    /// Where the pointer was at the last mouse event, in screen pixels.
-    QPoint PointerPosition() const;
+    TGraphicControl* ControlAt(const QPoint& point) const { return m_order.ControlAt(point); }
+    /// The control holding the mouse with the left button, if any.
+    TGraphicControl* CaptureControl() const { return m_mouse.CaptureControl(); }
+    /// Who holds the mouse now.
+    TMouseRouter::THolder MouseHolder() const { return m_mouse.Holder(); }
+    /// Hands toolkit mouse input to the routing, as the viewport's mouse events are.
+    void HandleMouse(const TMouseInput& input) { m_mouse.Handle(input); }
 
     /// What the workbench shows, one pixel per viewport pixel.
-    QImage& Surface() { return m_surface; }
-    const QImage& Surface() const { return m_surface; }
+    QImage& Surface() { return m_picture.Image(); }
+    const QImage& Surface() const { return m_picture.Image(); }
 
     void InvalidateRect(const QRect& rect);
     /// Repaints @p rect at once, leaving areas invalidated earlier pending.
@@ -82,22 +86,21 @@ public:
     /// Puts @p rect of the surface on screen at once.
     void ShowNow(const QRect& rect);
     /// Repaints every pending invalid area now; the event loop does this after each event.
-    void FlushInvalid();
+    void FlushInvalid() { m_repaints.Flush(); }
     /// Inverts the dotted focus frame along @p clientRect of @p control and shows it at once. The
     /// first call puts the frame up and the second takes it down. While it is up the frame goes
     /// with the control and outlives repaints, so the second call always removes it.
     void ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect);
-    bool HasFocusFrame(const TGraphicControl* control) const;
-    bool HasPendingRepaint() const { return !m_invalid.isEmpty(); }
+    bool HasFocusFrame(const TGraphicControl* control) const { return m_frames.IsUp(control); }
+    bool HasPendingRepaint() const { return m_repaints.Pending(); }
+
+    /// The translators of the input devices other than the mouse.
+    TInputDevices& InputDevices() { return *m_devices; }
 
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
 
-    /// The translators of the other input devices.
-    TInputDevices& InputDevices() { return *m_devices; }
-
 protected:
-    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -105,54 +108,34 @@ protected:
 private:
     friend class TGraphicControl;
 
+    // What the controls report about themselves.
     void InsertControl(TGraphicControl* control);
     void RemoveControl(TGraphicControl* control);
     void MoveToFront(TGraphicControl* control);
     void MoveToBack(TGraphicControl* control);
     void ControlMoved(TGraphicControl* control, const QRect& oldBounds);
-    void ControlCursorChanged(TGraphicControl* control);
+    void ControlCursorChanged();
     void ControlShownOrHidden(TGraphicControl* control);
-    void ReleaseLeftButtonOf(TGraphicControl* control);
+    void BeginDrag(TGraphicControl* source, bool immediate, int threshold);
 
-    void render(const QRegion& region);
-    void showSurface(const QRegion& region);
-    QPoint controlsExtent();
-    void extentMoved(const QRect& oldBounds, const QRect& newBounds);
-    void postFlush();
+    void flush(const QRegion& invalid);
+    void paint(const QRegion& region);
     void updateScrollRange();
-    void updateCursor();
-    void mousePress(QMouseEvent* event);
-    void mouseMove(QMouseEvent* event);
-    void mouseRelease(QMouseEvent* event);
-    // The routing, whichever device the input came from; @p held is every button still down.
-    void press(TMouseButton button, Qt::MouseButtons held, TShiftState shift, QPoint point);
-    void move(Qt::MouseButtons held, TShiftState shift, QPoint point);
-    void release(TMouseButton button, TShiftState shift, QPoint point);
+    bool mouseEvent(QEvent* event);
+    void showSurface(const QRegion& region);
 
-    Qt::MouseButtons heldForTranslated() const;
-    // Input translated from the other devices.
-    void Press(TMouseButton button, TShiftState shift, QPoint point) override;
-    void Move(TShiftState shift, QPoint point) override;
-    void Release(TMouseButton button, TShiftState shift, QPoint point) override;
+    // Translated input from the other devices.
+    void Handle(const TMouseInput& input) override { m_mouse.Handle(input); }
     void CancelDrag() override;
-    void releaseLostLeftButton(Qt::MouseButtons held);
-    void invertFrame(const TGraphicControl* control, const QRect& clientRect, const QRect& area);
-    bool showHint(QHelpEvent* event);
 
-    std::vector<TGraphicControl*> m_controls;
-    QPointer<TGraphicControl> m_capture;
-    /// A left press on bare workbench: the workbench itself holds the mouse until the release.
-    bool m_holdingMouse = false;
-    /// The left button is down as far as translated input goes.
-    bool m_translatedLeft = false;
+    TStackingOrder m_order;
+    TFocusFrames m_frames;
+    TSurfacePicture m_picture;
+    TScrollExtent m_extent;
+    TPointerFeedback m_feedback;
+    TMouseRouter m_mouse;
+    TRepaintQueue m_repaints;
     std::unique_ptr<TInputDevices> m_devices;
-    std::vector<std::pair<const TGraphicControl*, QRect>> m_frames;
-    QImage m_surface;
-    QRegion m_invalid;
-    bool m_flushPosted = false;
-    QPoint m_pointer;
-    QPoint m_extent;
-    bool m_extentStale = true;
 
     TAlign m_align = TAlign::alNone;
     bool m_autoScroll = true;

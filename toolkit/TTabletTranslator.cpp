@@ -21,22 +21,22 @@ void TTabletTranslator::HandleTablet(const QTabletEvent& event)
     const bool changed = left != m_left || right != m_right;
     if (m_left && !left) {
         m_left = false;
-        m_input.Release(TMouseButton::mbLeft, shift, point);
+        m_input.Release(TMouseButton::mbLeft, shift, point, false);
     }
     if (m_right && !right) {
         m_right = false;
-        m_input.Release(TMouseButton::mbRight, shift, point);
+        m_input.Release(TMouseButton::mbRight, shift, point, m_left);
     }
     if (!m_right && right) {
         m_right = true;
-        m_input.Press(TMouseButton::mbRight, shift, point);
+        m_input.Press(TMouseButton::mbRight, shift, point, m_left);
     }
     if (!m_left && left) {
         m_left = true;
-        m_input.Press(TMouseButton::mbLeft, shift, point);
+        m_input.Press(TMouseButton::mbLeft, shift, point, true);
     }
     if (!changed && event.type() == QEvent::TabletMove)
-        m_input.Move(shift, point);
+        m_input.Move(shift, point, m_left);
 }
 
 } // namespace toolkit

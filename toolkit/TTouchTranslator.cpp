@@ -74,7 +74,7 @@ void TTouchTranslator::update(QPoint point, TShiftState shift)
             return;
         m_holdTimer.stop();
         m_phase = Phase::HandMove;
-        m_input.Press(TMouseButton::mbLeft, shift, m_start);
+        m_input.Press(TMouseButton::mbLeft, shift, m_start, true);
         break;
     case Phase::Holding:
         if (!m_dragging && !ReachesTolerance(moved.x(), moved.y(), m_tolerance))
@@ -89,7 +89,7 @@ void TTouchTranslator::update(QPoint point, TShiftState shift)
     if (point == m_last)
         return;
     m_last = point;
-    m_input.Move(shift, point);
+    m_input.Move(shift, point, m_phase == Phase::HandMove);
 }
 
 void TTouchTranslator::end(QPoint point, TShiftState shift)
@@ -98,15 +98,15 @@ void TTouchTranslator::end(QPoint point, TShiftState shift)
     switch (m_phase) {
     case Phase::Undecided:
         // A tap: where the finger came down, whatever it wobbled meanwhile.
-        m_input.Press(TMouseButton::mbLeft, shift, m_start);
-        m_input.Release(TMouseButton::mbLeft, shift, m_start);
+        m_input.Press(TMouseButton::mbLeft, shift, m_start, true);
+        m_input.Release(TMouseButton::mbLeft, shift, m_start, false);
         break;
     case Phase::HandMove:
-        m_input.Release(TMouseButton::mbLeft, shift, point);
+        m_input.Release(TMouseButton::mbLeft, shift, point, false);
         break;
     case Phase::Holding:
         // Lifted before moving past the tolerance: a right click where the hold took.
-        m_input.Release(TMouseButton::mbRight, shift, m_dragging ? point : m_start);
+        m_input.Release(TMouseButton::mbRight, shift, m_dragging ? point : m_start, false);
         break;
     default:
         break;
@@ -119,7 +119,7 @@ void TTouchTranslator::abandon()
     m_holdTimer.stop();
     switch (m_phase) {
     case Phase::HandMove:
-        m_input.Release(TMouseButton::mbLeft, m_shift, m_last);
+        m_input.Release(TMouseButton::mbLeft, m_shift, m_last, false);
         break;
     case Phase::Holding:
         m_input.CancelDrag();
@@ -135,7 +135,7 @@ void TTouchTranslator::hold()
     if (m_phase != Phase::Undecided)
         return;
     m_phase = Phase::Holding;
-    m_input.Press(TMouseButton::mbRight, m_shift, m_start);
+    m_input.Press(TMouseButton::mbRight, m_shift, m_start, false);
 }
 
 } // namespace toolkit

@@ -43,7 +43,8 @@ void TWhiteboardHold::Released(TMouseButton button)
 
 void TWhiteboardHold::turn()
 {
-    m_input.Press(TMouseButton::mbRight, m_shift, m_last);
+    // The board's left button is still down.
+    m_input.Press(TMouseButton::mbRight, m_shift, m_last, true);
 }
 
 } // namespace toolkit
