@@ -19,10 +19,11 @@ require_tools() {
 LC_ALL=C.UTF-8
 export LC_ALL
 
-# A display of our own; -displayfd picks a free number. Sets DISPLAY and display_number.
+# A display of our own; -displayfd picks a free number. Sets DISPLAY and display_number. The
+# screen is 1024 x 768 unless the caller sets `screen` (such as 1600x1000x24).
 start_display() {
     displayfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp 3>"$displayfile" 2>/dev/null &
     xvfb=$!
     program_pid=""
     trap stop_display EXIT
