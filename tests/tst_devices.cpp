@@ -22,15 +22,16 @@ using namespace testsupport;
 
 namespace {
 
-const QPoint battery(40, 120);   // a circuit's grab point
-const QPoint rocker(321, 86);    // the switch
-const QPoint contacts(200, 15);  // the middle of the gap between the contacts
-const QPoint overBox(490, 283);  // the middle of a fresh bench's bin
-const QPoint aside(300, 200);    // bare bench away from everything
+const QPoint battery(40, 120);  // a circuit's grab point
+const QPoint rocker(321, 86);   // the switch
+const QPoint contacts(200, 15); // the middle of the gap between the contacts
+const QPoint overBox(490, 283); // the middle of a fresh bench's bin
+const QPoint aside(300, 200);   // bare bench away from everything
 
 QPointingDevice* touchScreen()
 {
-    static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    static QPointingDevice* device =
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
     return device;
 }
 
@@ -131,8 +132,7 @@ private:
         QPointingDevice*& device = devices[end];
         if (!device) {
             device = new QPointingDevice(
-                QStringLiteral("board pen"), 1000 + int(end), QInputDevice::DeviceType::Stylus,
-                end,
+                QStringLiteral("board pen"), 1000 + int(end), QInputDevice::DeviceType::Stylus, end,
                 QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
             QWindowSystemInterface::registerInputDevice(device);
         }
@@ -336,8 +336,10 @@ private slots:
             auto* menu = qobject_cast<QMenu*>(popup);
             QVERIFY(menu);
             const QPoint item = menu->actionGeometry(menu->actions().at(4)).center();
-            QTest::touchEvent(menu->windowHandle(), touchScreen()).press(0, item, menu->windowHandle());
-            QTest::touchEvent(menu->windowHandle(), touchScreen()).release(0, item, menu->windowHandle());
+            QTest::touchEvent(menu->windowHandle(), touchScreen())
+                .press(0, item, menu->windowHandle());
+            QTest::touchEvent(menu->windowHandle(), touchScreen())
+                .release(0, item, menu->windowHandle());
         });
         const QPoint button = lab.form->SubstancesSB->geometry().center();
         QTest::touchEvent(lab.window(), touchScreen()).press(0, button, lab.window());
@@ -369,15 +371,15 @@ private slots:
         QTest::addColumn<bool>("eraser");
         QTest::addColumn<bool>("seated");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("tip: a hand-move") << Qt::MouseButtons(Qt::LeftButton) << false << false
-                                          << true;
+        QTest::newRow("tip: a hand-move")
+            << Qt::MouseButtons(Qt::LeftButton) << false << false << true;
         // Drivers report the side switch as either button.
         QTest::newRow("side button as right: the right-button drag")
             << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) << false << true << false;
         QTest::newRow("side button as middle: the right-button drag")
             << Qt::MouseButtons(Qt::LeftButton | Qt::MiddleButton) << false << true << false;
-        QTest::newRow("eraser: nothing") << Qt::MouseButtons(Qt::LeftButton) << true << false
-                                         << false;
+        QTest::newRow("eraser: nothing")
+            << Qt::MouseButtons(Qt::LeftButton) << true << false << false;
     }
     void pen()
     {
@@ -391,8 +393,8 @@ private slots:
         lab.drag(Qt::LeftButton, Lab::at(copper, {5, 5}), aside);
         const QPoint place = copper->BoundsRect().topLeft();
 
-        Pen pen(lab, eraser ? QPointingDevice::PointerType::Eraser
-                            : QPointingDevice::PointerType::Pen);
+        Pen pen(lab,
+                eraser ? QPointingDevice::PointerType::Eraser : QPointingDevice::PointerType::Pen);
         pen.drag(Lab::at(copper, {5, 5}), Lab::at(circuit, contacts), buttons);
         QCOMPARE(circuit->Sample() == copper, seated);
         QCOMPARE(copper->BoundsRect().topLeft() == place, !seated && !moved);
@@ -422,8 +424,8 @@ private slots:
         QTest::newRow("held with a wobble: seated") << true << false << QPoint(2, -2) << "seated";
         QTest::newRow("moved sooner: a hand-move") << true << false << QPoint(15, 0) << "carried";
         QTest::newRow("released sooner: a click") << true << true << QPoint(0, 0) << "stays";
-        QTest::newRow("without the option: a hand-move") << false << false << QPoint(0, 0)
-                                                         << "carried";
+        QTest::newRow("without the option: a hand-move")
+            << false << false << QPoint(0, 0) << "carried";
     }
     void whiteboardHold()
     {

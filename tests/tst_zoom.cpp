@@ -10,9 +10,8 @@
 #include "Zoom.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <cmath>
 #include <QBackingStore>
+#include <cmath>
 #include <qpa/qplatformbackingstore.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -124,6 +123,12 @@ private slots:
         Lab lab;
         experiment(lab, 1.0);
         QVERIFY(toolkit::TDragManager::Instance().Active());
+        // The iron strip's frame is up and the bin's lid open.
+        QVERIFY(lab.bench()->HasFocusFrame(lab.newest<TIron>()));
+        const TWastesBox* box = lab.objects<TWastesBox>().front();
+        QCOMPARE(mismatches(lab, picture("WASTEBOX5").copy(100, 0, 100, 120),
+                            box->BoundsRect().topLeft()),
+                 0);
         m_bench = lab.bench()->Surface().copy();
         m_screen = screenOfBench(lab);
         QCOMPARE(m_screen.size(), m_bench.size());
@@ -162,13 +167,14 @@ private slots:
                 // A screen pixel that straddles two bench pixels may take either of them.
                 const auto cells = [factor](int device) {
                     const double centre = (device + 0.5) / factor;
-                    return std::pair(int(std::floor(centre - 0.34)), int(std::floor(centre + 0.34)));
+                    return std::pair(int(std::floor(centre - 0.34)),
+                                     int(std::floor(centre + 0.34)));
                 };
                 const auto [left, right] = cells(x);
                 const auto [top, bottom] = cells(y);
                 bool found = false;
-                for (const QPoint cell : {QPoint(left, top), QPoint(right, top), QPoint(left, bottom),
-                                          QPoint(right, bottom)}) {
+                for (const QPoint cell : {QPoint(left, top), QPoint(right, top),
+                                          QPoint(left, bottom), QPoint(right, bottom)}) {
                     found = found || (m_bench.rect().contains(cell) &&
                                       screen.pixel(x, y) == m_bench.pixel(cell));
                 }

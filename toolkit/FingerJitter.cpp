@@ -22,8 +22,8 @@ int FingerJitterPixels(double dotsPerInch)
 {
     if (!(dotsPerInch > 0.0) || !std::isfinite(dotsPerInch))
         dotsPerInch = FallbackDotsPerInch;
-    const int pixels = static_cast<int>(std::lround(JitterMillimetres * dotsPerInch /
-                                                    MillimetresPerInch));
+    const int pixels =
+        static_cast<int>(std::lround(JitterMillimetres * dotsPerInch / MillimetresPerInch));
     return std::max(pixels, DefaultDragThreshold + 1);
 }
 

@@ -37,8 +37,7 @@ public:
     /// tells whether a control holds the mouse now.
     void MouseHandled(const TMouseInput& input, bool onControl);
 
-    TTouchTranslator& Touch() { return m_touch; }
-    TWhiteboardHold* WhiteboardHold() { return m_whiteboard.get(); }
+    const TTouchTranslator& Touch() const { return m_touch; }
 
 private:
     void followScreen();

@@ -34,8 +34,6 @@ public:
     void Moved(TShiftState shift, QPoint point);
     void Released(TMouseButton button);
 
-    bool Pending() const { return m_timer.isActive(); }
-
 private:
     void turn();
 
