@@ -144,7 +144,8 @@ void TScrollBox::resizeEvent(QResizeEvent* event)
 
 bool TScrollBox::viewportEvent(QEvent* event)
 {
-    if (m_devices->HandleViewportEvent(event))
+    // Qt sends the viewport events while the workbench is still being made.
+    if (m_devices && m_devices->HandleViewportEvent(event))
         return true;
     switch (event->type()) {
     case QEvent::Resize:
