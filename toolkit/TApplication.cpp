@@ -4,10 +4,18 @@
 #include "Pictures.h"
 #include "Services.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QWindow>
+
+#include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace toolkit {
 
@@ -63,8 +71,30 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
     m_mainForm->show();
+    returnStartupMemoryOnceShown();
     exec();
     return 0;
+}
+
+void TApplication::returnStartupMemoryOnceShown()
+{
+#ifdef __GLIBC__
+    // Start-up decodes pictures and builds the window through short-lived buffers whose pages the
+    // heap keeps, and on a lab server every copy pays for them. Once the window is on the screen
+    // and the loop is about to wait, they go back to the system, once.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, connection] {
+            const QWindow* window = m_mainForm ? m_mainForm->windowHandle() : nullptr;
+            if (window && !window->isExposed())
+                return;
+            disconnect(*connection);
+            malloc_trim(0);
+        });
+#endif
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
