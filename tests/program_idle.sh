@@ -5,7 +5,8 @@
 # command, after a drag and after a switch flip (the click sound plays).
 #
 # Runs the program in its own Xvfb and watches each quiet spell with strace attached from outside.
-# The pointer is parked outside the window first, so that no hint is waiting to pop up. Exits 77
+# The pointer is parked outside the window first, so that no hint is waiting to pop up, and the
+# program is given a few seconds to settle. Exits 77
 # (skipped) when a tool is missing.
 set -eu
 
@@ -35,7 +36,9 @@ find_window
 # cut short by the detach): only those lines are the watcher's own.
 expect_quiet() { # what the pupil did last
     xdotool mousemove 1020 764
-    sleep 1.5
+    # Qt's own one-off timers after a touch end within this: a hint hides 0.3 s after the pointer
+    # leaves, and hints fall asleep 2 s later. A timer that repeats is still caught.
+    sleep 4
     trace="$out/$(echo "$1" | tr ' ' '-').trace"
     rm -f "$trace" "$trace.log"
     strace -f -qq -p "$program_pid" -o "$trace" 2>"$trace.log" &
