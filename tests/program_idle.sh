@@ -31,9 +31,9 @@ quiet_seconds=10
 program_pid=$!
 find_window
 
-# Fails when the program makes any system call in ten seconds untouched. Attaching interrupts
-# each thread's waiting call once, which strace shows as a restarted call still unfinished (or
-# cut short by the detach): only those lines are the watcher's own.
+# Fails when the program makes any system call in ten seconds untouched. Each thread is caught
+# waiting inside a call, which strace shows as that thread's first line, unfinished (or cut short
+# by the detach): only those lines are the watcher's own. A wake-up shows the call returning.
 expect_quiet() { # what the pupil did last
     xdotool mousemove 1020 764
     # Qt's own one-off timers after a touch end within this: a hint hides 0.3 s after the pointer
@@ -52,7 +52,7 @@ expect_quiet() { # what the pupil did last
     wait "$tracer" || true
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended $1"
     [ -s "$trace" ] || fail "strace could not watch the program $1: $(cat "$trace.log")"
-    calls="$(grep -vE '^[0-9]+ +restart_syscall\(<\.\.\. resuming interrupted [a-z0-9_]+ \.\.\.> <(unfinished|detached) \.\.\.>$' "$trace" || true)"
+    calls="$(awk '!seen[$1]++ && / <(unfinished|detached) \.\.\.>$/ { next } { print }' "$trace")"
     if [ -n "$calls" ]; then
         echo "$calls" | head -n 20 >&2
         fail "$(echo "$calls" | wc -l) system calls in $quiet_seconds idle seconds $1 (trace: $trace)"

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <memory>
@@ -19,7 +21,16 @@
 
 namespace toolkit {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Qt's pixmap cache ages its entries on a timer that wakes the program every 10 to 30
+    // seconds for as long as anything is cached (the window icon's pixmaps from the start on),
+    // and holds the pixmaps besides. The program draws little and seldom; it draws them afresh.
+    QPixmapCache::setCacheLimit(0);
+    // Qt converts a large picture on the shared pool's threads, which retire 30 seconds after
+    // their last job, waking the program long after the pupil's action. Kept, they only sleep.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
 
 TApplication::~TApplication()
 {
