@@ -150,6 +150,7 @@ class Session:
         xtest.XTestFakeMotionEvent(self.display, -1, screen_x, screen_y, 0)
         x11.XFlush(self.display)
         time.sleep(0.05)
+        self.settle()  # what the pointer's arrival draws is not the answer to the next press
 
     def button(self, number, press):
         xtest.XTestFakeButtonEvent(self.display, number, 1 if press else 0, 0)

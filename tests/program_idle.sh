@@ -71,7 +71,9 @@ right_drag 40 5 200 15                               # the strip seated in the c
 expect_quiet "after a drag"
 
 xdotool mousemove --window "$window" $((36 + 321)) 86 click 1   # the switch: the click plays
-sleep 3
+# The sound server's report of the click's end may come late (up to 2.5 s is waited for), and the
+# sound library's thread settles after it.
+sleep 6
 expect_quiet "after a flip"
 
 echo "$name: passed"
