@@ -8,8 +8,8 @@ through the X server's XTEST extension: opens the materials menu and picks the t
 a copper strip, right-drags the strip into the circuit's contacts, and clicks the switch. Several
 programs (say, two builds) are run alternately, so that the machine's load falls on each alike.
 
-Times are counted from the moment the input reaches the X server to the first pixels the program
-draws in answer (a DAMAGE event):
+Times are counted from the moment the input is sent to the X server to the first pixels the
+program draws in answer (a DAMAGE event):
   first menu   release on the materials button -> the menu's own window drawn
   first drag   right press on the strip -> its focus frame drawn
   first drop   right release over the contacts -> the seated strip drawn
@@ -153,9 +153,12 @@ class Session:
         self.settle()  # what the pointer's arrival draws is not the answer to the next press
 
     def button(self, number, press):
+        """Presses or releases; returns when it was sent (a busy machine may run the program
+        before this script again, so the moment after the round trip would be too late)."""
+        sent = time.monotonic()
         xtest.XTestFakeButtonEvent(self.display, number, 1 if press else 0, 0)
         x11.XSync(self.display, 0)
-        return time.monotonic()
+        return sent
 
     def key(self, keysym):
         code = x11.XKeysymToKeycode(self.display, keysym)
