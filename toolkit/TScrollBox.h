@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TFocusFrames.h"
+#include "TGraphicControl.h"
 #include "TMouseRouter.h"
 #include "TPointerFeedback.h"
 #include "TRepaintQueue.h"
