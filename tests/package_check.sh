@@ -51,7 +51,10 @@ desktop-file-validate "$desktop" >"$out/desktop-file-validate" 2>&1 || {
 }
 if grep -E ': (error|warning):' "$out/desktop-file-validate"; then fail "desktop-file-validate"; fi
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-hardening-check "$program" || fail "the program is not hardened"
+# Control-flow protection is left out: Debian 12's C runtime start files carry no IBT/SHSTK
+# marks, so no program linked there shows them, not even a one-line one built with
+# -fcf-protection. Everything else hardening-check knows is required.
+hardening-check --nocfprotection "$program" || fail "the program is not hardened"
 
 # ---- the installed program answers and finds its icon by name ---------------------------------
 version="$(dpkg-deb -f "$deb" Version)"
