@@ -17,6 +17,13 @@ int main(int argc, char* argv[])
         std::fputs("usage: theme_icon <name> [theme]\n", stderr);
         return 2;
     }
+    // The base folders a desktop searches, as the icon theme specification gives them; Qt's
+    // headless platform would otherwise search none.
+    QStringList searchPaths;
+    for (const QString& folder :
+         qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        searchPaths << folder + QStringLiteral("/icons");
+    QIcon::setThemeSearchPaths(searchPaths);
     // No fallback: the name must be found in this very theme.
     QIcon::setThemeName(arguments.value(2, QStringLiteral("hicolor")));
     QIcon::setFallbackThemeName(QString());
