@@ -93,7 +93,10 @@ sleep 2
 grep -qE "open(at)?\(.*\"$root/usr/share/brenvik/Click\.wav\", O_RDONLY" "$trace" ||
     fail "the click sound installed beside the program was not read: $(grep -E 'Click\.wav' "$trace" | head -n 3)"
 echo "package: the click sound was read from $root/usr/share/brenvik"
-kill "$program_pid" 2>/dev/null || true
+# strace outlives a signal of its own; the program, found by its window, ends it.
+kill "$(xdotool getwindowpid "$window")" 2>/dev/null || true
+timeout 30 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
+    fail "the program did not end"
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
