@@ -28,11 +28,14 @@ fi
 # dpkg-buildpackage writes into the source tree and its parent: build in a copy, from the
 # files the checkout tracks (with the working copy's changes), so nothing else gets in.
 version="$(dpkg-parsechangelog -S Version)"
-rm -rf "$out"
+# Only what this script made before is cleared: the folder may be any folder of the caller's.
 staging="$out/source/brenvik-$version"
+rm -rf "$out/source"
+rm -f "$out"/brenvik_* "$out"/brenvik-dbgsym_* "$out/build.log"
 mkdir -p "$staging"
 if [ -d .git ] || [ -f .git ]; then
-    git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$staging"
+    git ls-files -z --cached --others --exclude-standard |
+        tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$staging"
 else
     tar --exclude='./build*' -cf - . | tar -xf - -C "$staging"
 fi
