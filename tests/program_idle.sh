@@ -6,8 +6,7 @@
 #
 # Runs the program in its own Xvfb and watches each quiet spell with strace attached from outside.
 # The pointer is parked outside the window first, so that no hint is waiting to pop up, and the
-# program is given a few seconds to settle. Exits 77
-# (skipped) when a tool is missing.
+# program is given a few seconds to settle. Exits 77 (skipped) when a tool is missing.
 set -eu
 
 program="$(realpath "$1")"
