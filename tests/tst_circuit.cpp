@@ -3,6 +3,7 @@
 // drags, and the circuit whose picture failed to load.
 
 #include "testsupport.h"
+#include "testmain.h"
 
 #include "Pictures.h"
 #include "TApplication.h"
@@ -392,7 +393,7 @@ private slots:
         // No contacts: a strip dropped on it stays where it lay.
         auto* copper = lab.add<TCopper>(lab.form->CMCopper);
         lab.drag(Qt::RightButton, Lab::at(copper, {70, 5}), Lab::at(circuit, {32, 40}));
-        QVERIFY(!copper->FCircuit && !circuit->Sample());
+        QVERIFY(!copper->Circuit() && !circuit->Sample());
         QCOMPARE(mismatches(lab, picture("COPPER5"), QPoint(1, 1)), 0);
 
         // Still thrown away on the box.
@@ -427,12 +428,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    TestCircuit suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestCircuit)
 
 #include "tst_circuit.moc"

@@ -3,6 +3,7 @@
 // their parts. Pixels are read back from the very resources that ship.
 
 #include "IconFile.h"
+#include "testmain.h"
 #include "Pictures.h"
 
 #include <QFile>
@@ -649,5 +650,5 @@ void TestPictures::clickSound()
     QVERIFY(std::abs(int(qint16(le16(bytes, 44 + 2 * (count - 1))))) < 64);
 }
 
-QTEST_MAIN(TestPictures)
+BRENVIK_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

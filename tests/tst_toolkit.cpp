@@ -3,6 +3,7 @@
 // controls on a bare workbench surface.
 
 #include "testsupport.h"
+#include "testmain.h"
 
 #include "TApplication.h"
 #include "TBitmap.h"
@@ -628,11 +629,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    TestToolkit suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestToolkit)
 
 #include "tst_toolkit.moc"

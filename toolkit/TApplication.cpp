@@ -63,8 +63,7 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
     m_mainForm->show();
-    exec();
-    return 0;
+    return exec();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
