@@ -404,6 +404,46 @@ private slots:
         QCOMPARE(lab.recorders.messageBox->messages.size(), 1);
     }
 
+    // The bench never frees one of a seated pair on its own, but nothing may dangle if it did.
+    void freeingOneOfAPairPartsIt_data()
+    {
+        QTest::addColumn<bool>("freeTheStrip");
+        QTest::newRow("the seated strip freed") << true;
+        QTest::newRow("the circuit freed") << false;
+    }
+
+    void freeingOneOfAPairPartsIt()
+    {
+        QFETCH(bool, freeTheStrip);
+        Lab lab;
+        auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        auto* copper = lab.add<TCopper>(lab.form->CMCopper);
+        seat(lab, copper, circuit);
+        lab.click(Qt::LeftButton, Lab::at(circuit, rocker));
+        QCOMPARE(circuit->Sample(), copper);
+        QCOMPARE(mismatches(lab, picture("LAMBON5"), lampPlace(circuit)), 0);
+
+        if (freeTheStrip) {
+            copper->Free();
+            settle();
+            QCOMPARE(circuit->Sample(), nullptr);
+            QVERIFY(!circuit->ConductorIn());
+            QCOMPARE(mismatches(lab, picture("LAMBOFF5"), lampPlace(circuit)), 0);
+            // The contacts take another strip.
+            auto* iron = lab.add<TIron>(lab.form->CMIron);
+            seat(lab, iron, circuit);
+            QCOMPARE(circuit->Sample(), iron);
+        } else {
+            const QPoint seatedAt = copper->BoundsRect().topLeft();
+            circuit->Free();
+            settle();
+            QCOMPARE(copper->Circuit(), nullptr);
+            // A left press on it starts a hand-move now, not a release through the freed circuit.
+            lab.drag(Qt::LeftButton, seatedAt + QPoint(40, 5), seatedAt + QPoint(40, 105));
+            QCOMPARE(copper->BoundsRect().topLeft(), seatedAt + QPoint(0, 100));
+        }
+    }
+
     void pictureLessCircuitIsGrabbedOnlyOnItsBottomStrip_data()
     {
         QTest::addColumn<QPoint>("point");
