@@ -17,8 +17,7 @@ constexpr int FrameWait = 300;
 
 } // namespace
 
-TChildForm::TChildForm(QWidget* owner)
-    : QWidget(owner), FLayout(std::make_unique<Ui::ChildForm>())
+TChildForm::TChildForm(QWidget* owner) : QWidget(owner), FLayout(std::make_unique<Ui::ChildForm>())
 {
     FEmbedded = false;
     FLayout->setupUi(this);
@@ -73,8 +72,7 @@ void TChildForm::showEvent(QShowEvent* event)
 bool TChildForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (FAssumedFrame &&
-        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
+    if (FAssumedFrame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
 }

@@ -83,7 +83,9 @@ int main(int argc, char** argv)
         const QList<QImage> kept = readAll(committed + QLatin1Char('/') + name);
         QString why;
         if (fresh.isEmpty() || fresh.size() != kept.size())
-            why = QStringLiteral("%1 pictures painted, %2 committed").arg(fresh.size()).arg(kept.size());
+            why = QStringLiteral("%1 pictures painted, %2 committed")
+                      .arg(fresh.size())
+                      .arg(kept.size());
         for (qsizetype i = 0; why.isEmpty() && i < fresh.size(); ++i)
             why = difference(fresh[i], kept[i]);
         if (!why.isEmpty()) {

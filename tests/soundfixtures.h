@@ -119,8 +119,8 @@ inline std::vector<BadSoundFile> badSoundFiles()
         // Promises ten seconds but holds a twentieth: the wait must follow what is there.
         {"claims 10 s, holds 50 ms", truncatedWav(10000, 50)},
         {"not a sound", QByteArray("#!/bin/sh\necho this is no sound\n")},
-        {"compressed format", riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) +
-                                   chunk("data", QByteArray(8000, 'x')))},
+        {"compressed format",
+         riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + chunk("data", QByteArray(8000, 'x')))},
     };
 }
 

@@ -134,9 +134,10 @@ void seat(Lab& lab, toolkit::TGraphicControl* sample, toolkit::TGraphicControl* 
 
 bool lightsLamp(const TMatterial* sample)
 {
-    const auto kind = std::find_if(ExpectedKinds.begin(), ExpectedKinds.end(), [sample](const auto& k) {
-        return sample->Hint() == QString::fromUtf8(k.hint);
-    });
+    const auto kind =
+        std::find_if(ExpectedKinds.begin(), ExpectedKinds.end(), [sample](const auto& k) {
+            return sample->Hint() == QString::fromUtf8(k.hint);
+        });
     if (kind == ExpectedKinds.end())
         qFatal("a sample of a kind the tests do not know: %s", qPrintable(sample->Hint()));
     return kind->lights;

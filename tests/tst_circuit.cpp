@@ -2,8 +2,8 @@
 // lamp and switch drawn for each state, the click after the new picture, moves, right-button
 // drags, and the circuit whose picture failed to load.
 
-#include "testsupport.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include "Pictures.h"
 #include "TApplication.h"

@@ -1,8 +1,8 @@
 // The laboratory window: its settings after both stored layouts, centring, the tool panel, the
 // materials menu, the clean command and the error box.
 
-#include "testsupport.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include "Glyphs.h"
 #include "Pictures.h"

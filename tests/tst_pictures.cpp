@@ -3,8 +3,8 @@
 // their parts. Pixels are read back from the very resources that ship.
 
 #include "IconFile.h"
-#include "testmain.h"
 #include "Pictures.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The material samples: the eight kinds and whether each lights the lamp, where a released strip
 // goes back to, which drops seat a strip and which are refused, and the lamp changing at once.
 
-#include "testsupport.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include "Pictures.h"
 #include "TApplication.h"

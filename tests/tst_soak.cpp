@@ -4,8 +4,8 @@
 // BRENVIK_SOAK_SEED picks the stream, BRENVIK_SOAK_EVENTS its length, BRENVIK_SOAK_TRACE=1 prints
 // every event as it is sent (to find the last one before a crash).
 
-#include "testsupport.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include "Pictures.h"
 #include "TApplication.h"

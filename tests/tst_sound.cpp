@@ -1,7 +1,7 @@
 #include "Sound.h"
-#include "testmain.h"
 #include "WavDuration.h"
 #include "soundfixtures.h"
+#include "testmain.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // the focus frame, cursors, hints, scrolling and colour-key transparency, with small test
 // controls on a bare workbench surface.
 
-#include "testsupport.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include "TApplication.h"
 #include "TBitmap.h"

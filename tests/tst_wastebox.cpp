@@ -1,8 +1,8 @@
 // The waste box: its place and see-through parts, the lid during drags, what it takes and when it
 // hears of it, its own hand-move, the box without its picture, and the whole experiment.
 
-#include "testsupport.h"
 #include "testmain.h"
+#include "testsupport.h"
 
 #include "Pictures.h"
 #include "TApplication.h"
