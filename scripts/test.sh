@@ -11,7 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 ./scripts/build.sh build -DBRENVIK_WERROR=ON
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs" --label-exclude package)
+# The Debian package is built once, on its own: it compiles the program again.
+(cd build && ctest --output-on-failure --label-regex package)
 
 ./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON \
     -DBRENVIK_WERROR=ON
