@@ -83,8 +83,7 @@ int TApplication::Run()
         return 0;
     m_mainForm->show();
     returnStartupMemoryOnceShown();
-    exec();
-    return 0;
+    return exec();
 }
 
 void TApplication::returnStartupMemoryOnceShown()
