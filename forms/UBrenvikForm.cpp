@@ -112,7 +112,7 @@ QPoint TBrenvikForm::MenuClientPoint() const
 void TBrenvikForm::SubstancesSBClick()
 {
     // Opens beside the panel whatever the pointer; a dismissed menu does nothing.
-    Substancespopup->exec(mapToGlobal(MenuClientPoint()));
+    Substancespopup->exec(ScreenPoint(MenuClientPoint()));
 }
 
 void TBrenvikForm::CleanSBClick()

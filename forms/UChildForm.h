@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PointerScreenOrigin.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +37,10 @@ public:
     /// down, never above or left of the screen's origin.
     static QPoint CentredPosition(const QRect& screen, const QSize& frame);
 
+    /// @p clientPoint of the window on the screen, where the window really is: a menu opened
+    /// there appears at that point of the window.
+    QPoint ScreenPoint(const QPoint& clientPoint) const;
+
 protected:
     /// Runs once, after the last stored layout has been applied; the most derived form calls it.
     virtual void Loaded();
@@ -52,8 +58,11 @@ private:
     QString m_position = QStringLiteral("poDesigned");
     int m_fontHeight = 0;
     bool m_shown = false;
+    toolkit::PointerScreenOrigin m_screenOrigin;
     void centre();
+    void placeClient(const QPoint& clientCorner);
     void centreAgainForTheRealFrame();
+    void agreeWithServer();
     /// Until the window manager has framed the window, the size the centring assumed for its frame.
     std::optional<QSize> m_assumedFrame;
 };

@@ -43,6 +43,20 @@ stop_display() {
     rm -f "$displayfile"
 }
 
+# Starts openbox in the display and waits until it has settled, as on a desktop: it tells which
+# hints it honours, the frame's size among them.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        openbox_ready && return
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+openbox_ready() {
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS
+}
+
 # Waits for the laboratory window by its Greek caption. Sets window.
 find_window() {
     window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' |
