@@ -40,6 +40,8 @@ start_weston() {
     weston_window="$(timeout 30 xdotool search --sync --onlyvisible --class '^Weston Compositor$' |
         head -n 1)"
     [ -n "$weston_window" ] || fail "no Weston window in the private display"
+    weston_x="$(xdotool getwindowgeometry --shell "$weston_window" | sed -n 's/^X=//p')"
+    weston_y="$(xdotool getwindowgeometry --shell "$weston_window" | sed -n 's/^Y=//p')"
     # The desktop shell is a client of its own; programs wait for nothing until it is there.
     wait_until 30 "Weston's desktop shell" grep -q "launching '.*weston-desktop-shell'" "$weston_log"
     if [ -n "$with_xwayland" ]; then
@@ -55,6 +57,21 @@ stop_weston() {
     kill "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
     rm -rf "$weston_runtime"
+}
+
+# Takes a screenshot under the given name (into the folder $out) and looks in it for the
+# laboratory window's client area. Once found, the pointer goes to the window through Weston's: sets window, origin_x and
+# origin_y (in Weston's screen), X and Y (in the screenshot), WIDTH and HEIGHT.
+surface_shown() {
+    import -window root "$out/$1.png"
+    found="$(convert "$out/$1.png" -depth 8 ppm:- |
+        python3 "$(dirname "$0")/find_workbench.py")" || return 1
+    read -r X Y WIDTH HEIGHT <<FOUND
+$found
+FOUND
+    window="$weston_window"
+    origin_x=$((X - weston_x))
+    origin_y=$((Y - weston_y))
 }
 
 # Why Weston went wrong, for a failure message.

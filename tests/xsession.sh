@@ -1,7 +1,9 @@
 # Shared by the scripts that drive the built program in a private X server: the display, the
 # window and a pupil's gestures. Points are in the window's client pixels; the workbench starts
 # 36 pixels in. The caller sets `name` (for its messages) and `program_pid` once it has started
-# the program, and sources this file with `set -eu` in force.
+# the program, and sources this file with `set -eu` in force. The pointer is moved relative to
+# `window`; where the program's client area does not start at that window's corner (a program
+# inside a nested compositor's window), the caller sets `origin_x` and `origin_y` to where it does.
 
 fail() {
     echo "$name: FAILED: $*" >&2
@@ -57,6 +59,17 @@ openbox_ready() {
     xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS
 }
 
+origin_x=0
+origin_y=0
+
+# Moves the pointer to the client point x y, then runs the xdotool commands that follow.
+pointer() {
+    to_x=$((origin_x + $1))
+    to_y=$((origin_y + $2))
+    shift 2
+    xdotool mousemove --window "$window" "$to_x" "$to_y" "$@"
+}
+
 # Waits for the laboratory window by its Greek caption. Sets window.
 find_window() {
     window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' |
@@ -65,19 +78,23 @@ find_window() {
 }
 
 menu_pick() { # number of Down presses: 1 is the circuit, 3 iron, 4 copper
-    xdotool mousemove --window "$window" 18 54 click 1
-    sleep 0.7
+    menu_open
     xdotool key --repeat "$1" --delay 50 Down
     xdotool key Return
     sleep 0.7
 }
 
+menu_open() {
+    pointer 18 54 click 1
+    sleep 0.7
+}
+
 right_drag() { # from x y to x y, in workbench pixels
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
+    pointer $((36 + $1)) "$2" mousedown 3
     sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
+    pointer $((36 + $1 + 10)) $(($2 + 10))
     sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
+    pointer $((36 + $3)) "$4"
     sleep 0.3
     xdotool mouseup 3
     sleep 0.6
