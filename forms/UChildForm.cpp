@@ -61,10 +61,8 @@ void TChildForm::showEvent(QShowEvent* event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    if (isWindow()) {
-        m_screenOrigin.Watch(windowHandle());
+    if (isWindow())
         toolkit::CorrectWindowManagerReports();
-    }
     // An error in OnShow is reported, and the window is still centred.
     toolkit::Guarded([this] { DoShow(); });
     // Placed after OnShow and before the window is mapped, so it opens where it belongs. On
@@ -80,11 +78,6 @@ bool TChildForm::event(QEvent* event)
         (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
-}
-
-QPoint TChildForm::ScreenPoint(const QPoint& clientPoint) const
-{
-    return m_screenOrigin.MapToScreen(clientPoint);
 }
 
 void TChildForm::centre()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PointerScreenOrigin.h"
-
 #include <QPointer>
 #include <QWidget>
 
@@ -37,10 +35,6 @@ public:
     /// down, never above or left of the screen's origin.
     static QPoint CentredPosition(const QRect& screen, const QSize& frame);
 
-    /// @p clientPoint of the window on the screen, where the window really is: a menu opened
-    /// there appears at that point of the window.
-    QPoint ScreenPoint(const QPoint& clientPoint) const;
-
 protected:
     /// Runs once, after the last stored layout has been applied; the most derived form calls it.
     virtual void Loaded();
@@ -58,7 +52,6 @@ private:
     QString m_position = QStringLiteral("poDesigned");
     int m_fontHeight = 0;
     bool m_shown = false;
-    toolkit::PointerScreenOrigin m_screenOrigin;
     void centre();
     void placeClient(const QPoint& clientCorner);
     void centreAgainForTheRealFrame();

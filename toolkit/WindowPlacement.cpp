@@ -185,6 +185,13 @@ std::optional<QPoint> ServerPosition(const QWindow* window)
     return serverPosition(connection, xcb_window_t(window->winId()));
 }
 
+QPoint ScreenPoint(const QWindow* window, const QPoint& clientPoint)
+{
+    if (const std::optional<QPoint> corner = ServerPosition(window))
+        return *corner + clientPoint;
+    return window ? window->mapToGlobal(clientPoint) : clientPoint;
+}
+
 void TellQtTheServerPosition(QWindow* window)
 {
     xcb_connection_t* connection = xConnection();

@@ -26,6 +26,11 @@ std::optional<QMargins> RequestFrameExtents(QWindow* window, std::chrono::millis
 /// without Qt hearing of it; the server always knows.
 std::optional<QPoint> ServerPosition(const QWindow* window);
 
+/// @brief @p clientPoint of the top-level @p window on the screen. Under X, from where the
+/// server has the window now; elsewhere from Qt's mapping, which on Wayland is also the one Qt
+/// uses to place a menu back relative to the window.
+QPoint ScreenPoint(const QWindow* window, const QPoint& clientPoint);
+
 /// @brief Makes Qt's idea of @p window's position the X server's, when the two differ, by
 /// sending the window the report a window manager sends after a move. Nothing when not on X.
 void TellQtTheServerPosition(QWindow* window);
