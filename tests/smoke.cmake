@@ -6,6 +6,6 @@ set_tests_properties(smoke_xvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 foreach(platform wayland xwayland)
     add_test(NAME smoke_${platform}
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/smoke.sh $<TARGET_FILE:brenvik>
-                     ${CMAKE_CURRENT_BINARY_DIR}/smoke-${platform} ${platform})
+                     ${CMAKE_CURRENT_BINARY_DIR}/smoke-${platform} ${platform} ${BRENVIK_APP_ID})
     set_tests_properties(smoke_${platform} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 endforeach()

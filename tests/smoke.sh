@@ -4,7 +4,8 @@
 # menu, the strip seated, the switch closed and the lamp lit, an iron strip thrown into the bin.
 # Screenshots go to the output folder. Where the program runs is the third argument:
 #   x11       its own Xvfb, no window manager (the default);
-#   wayland   natively on Wayland, in a Weston nested in the Xvfb;
+#   wayland   natively on Wayland, in a Weston nested in the Xvfb (the fourth argument: the
+#             desktop entry's id, the window's app_id);
 #   xwayland  as an X program on Weston's Xwayland, under Weston's own window manager.
 # Under Weston the pointer and the keys reach the program through Weston's window in the Xvfb,
 # and the screenshots of the Xvfb show what Weston shows. Exits 77 (skipped) when a tool is
@@ -14,6 +15,7 @@ set -eu
 program="$(realpath "$1")"
 out="${2:-smoke}"
 platform="${3:-x11}"
+app_id="${4:-}" # on Wayland: the desktop entry's id, which the window must carry
 mkdir -p "$out"
 
 name="smoke ($platform)"
@@ -44,10 +46,16 @@ case "$platform" in
         ;;
     wayland)
         start_weston
-        (cd "$(dirname "$program")" && QT_QPA_PLATFORM=wayland exec "$program") &
+        # Its Wayland requests logged, to read the window's app_id from them.
+        (cd "$(dirname "$program")" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+            exec "$program" 2>"$out/wayland-requests.log") &
         program_pid=$!
         # A Wayland client cannot tell where its window is: look for it on the screen.
         wait_until 60 "the program's window on Weston's screen" surface_shown start
+        # The dock finds the desktop entry, and its icon, by the window's app_id.
+        grep -q "set_app_id(\"$app_id\")" "$out/wayland-requests.log" ||
+            fail "the window's app_id is not $app_id: $(grep -o 'set_app_id([^)]*)' \
+                "$out/wayland-requests.log")"
         ;;
     xwayland)
         start_weston xwayland
