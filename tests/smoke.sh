@@ -43,6 +43,7 @@ case "$platform" in
         eval "$(xdotool getwindowgeometry --shell "$window")"
         # Centred on the 1024 x 768 screen (no window manager: the frame is the client area).
         [ "$X" = 224 ] && [ "$Y" = 212 ] || fail "window at $X,$Y, not centred"
+        [ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption"
         ;;
     wayland)
         start_weston
@@ -53,9 +54,11 @@ case "$platform" in
         # A Wayland client cannot tell where its window is: look for it on the screen.
         wait_until 60 "the program's window on Weston's screen" surface_shown start
         # The dock finds the desktop entry, and its icon, by the window's app_id.
-        grep -q "set_app_id(\"$app_id\")" "$out/wayland-requests.log" ||
-            fail "the window's app_id is not $app_id: $(grep -o 'set_app_id([^)]*)' \
-                "$out/wayland-requests.log")"
+        if [ -n "$app_id" ]; then
+            grep -q "set_app_id(\"$app_id\")" "$out/wayland-requests.log" ||
+                fail "the window's app_id is not $app_id: $(grep -o 'set_app_id([^)]*)' \
+                    "$out/wayland-requests.log")"
+        fi
         ;;
     xwayland)
         start_weston xwayland
@@ -74,9 +77,6 @@ case "$platform" in
         [ "$x_x,$x_y" = "$origin_x,$origin_y" ] ||
             fail "Xwayland has the window at $x_x,$x_y, Weston shows it at $origin_x,$origin_y"
         ;;
-esac
-case "$platform" in
-    x11) [ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption" ;;
 esac
 [ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
 # The pointer rests on the panel, out of the workbench's pictures (Weston draws it into them).

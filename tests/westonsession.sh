@@ -30,7 +30,8 @@ start_weston() {
     [ "${1:-}" = xwayland ] && with_xwayland="--xwayland"
     # shellcheck disable=SC2086
     XDG_RUNTIME_DIR="$weston_runtime" weston --backend=x11-backend.so --use-pixman \
-        --socket="$socket" --width=1024 --height=768 --log="$weston_log" $with_xwayland \
+        --socket="$socket" --width=1024 --height=768 --idle-time=0 --log="$weston_log" \
+        $with_xwayland \
         >"$weston_runtime/weston.out" 2>&1 &
     weston_pid=$!
     trap 'stop_weston; stop_display' EXIT
@@ -42,7 +43,7 @@ start_weston() {
     [ -n "$weston_window" ] || fail "no Weston window in the private display"
     weston_x="$(xdotool getwindowgeometry --shell "$weston_window" | sed -n 's/^X=//p')"
     weston_y="$(xdotool getwindowgeometry --shell "$weston_window" | sed -n 's/^Y=//p')"
-    # The desktop shell is a client of its own; programs wait for nothing until it is there.
+    # Weston's desktop shell, a client it starts, places the windows.
     wait_until 30 "Weston's desktop shell" grep -q "launching '.*weston-desktop-shell'" "$weston_log"
     if [ -n "$with_xwayland" ]; then
         wait_until 30 "Weston's X server" grep -q 'xserver listening on display' "$weston_log"
@@ -60,8 +61,9 @@ stop_weston() {
 }
 
 # Takes a screenshot under the given name (into the folder $out) and looks in it for the
-# laboratory window's client area. Once found, the pointer goes to the window through Weston's: sets window, origin_x and
-# origin_y (in Weston's screen), X and Y (in the screenshot), WIDTH and HEIGHT.
+# laboratory window's client area. Once found, the pointer goes to the window through Weston's:
+# sets window, origin_x and origin_y (in Weston's screen), X and Y (in the screenshot), WIDTH and
+# HEIGHT.
 surface_shown() {
     import -window root "$out/$1.png"
     found="$(convert "$out/$1.png" -depth 8 ppm:- |
@@ -72,9 +74,4 @@ FOUND
     window="$weston_window"
     origin_x=$((X - weston_x))
     origin_y=$((Y - weston_y))
-}
-
-# Why Weston went wrong, for a failure message.
-weston_log_tail() {
-    tail -n 20 "$weston_log" "$weston_runtime/weston.out" 2>/dev/null || true
 }
