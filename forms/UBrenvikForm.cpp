@@ -7,6 +7,7 @@
 #include "TScrollBox.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
+#include "WindowPlacement.h"
 
 #include <QMenu>
 
@@ -110,7 +111,7 @@ QPoint TBrenvikForm::MenuClientPoint() const
 void TBrenvikForm::SubstancesSBClick()
 {
     // Opens beside the panel whatever the pointer; a dismissed menu does nothing.
-    Substancespopup->exec(mapToGlobal(MenuClientPoint()));
+    Substancespopup->exec(toolkit::ScreenPoint(windowHandle(), MenuClientPoint()));
 }
 
 void TBrenvikForm::CleanSBClick()

@@ -1,6 +1,7 @@
 #include "UChildForm.h"
 
 #include "Services.h"
+#include "WindowPlacement.h"
 #include "ui_UChildForm.h"
 
 #include <QGuiApplication>
@@ -12,8 +13,12 @@
 
 namespace {
 
-/// How long a window manager may take to frame a new window.
+/// How long a window manager may take to say which frame it will add, before the window is mapped.
+constexpr std::chrono::milliseconds FrameAnswerWait{100};
+/// How long a window manager that does not say beforehand may take to frame a new window.
 constexpr int FrameWait = 300;
+/// How long a window manager may take to carry out, or refuse, a move.
+constexpr int MoveWait = 200;
 
 } // namespace
 
@@ -53,34 +58,56 @@ void TChildForm::showEvent(QShowEvent* event)
     if (FShown || event->spontaneous())
         return;
     FShown = true;
+    if (isWindow())
+        toolkit::CorrectWindowManagerReports();
     // An error in OnShow is reported, and the window is still centred.
     toolkit::Guarded([this] { DoShow(); });
-    // Placed after OnShow and before the window is mapped, so it opens where it belongs.
-    if (FPosition == TPosition::poScreenCenter && isWindow()) {
+    // Placed after OnShow and before the window is mapped, so it opens where it belongs. On
+    // Wayland the compositor places windows, and a position set here would only mislead Qt.
+    if (FPosition == TPosition::poScreenCenter && isWindow() && toolkit::CanPlaceWindows())
         centre();
-        // An X window manager adds its frame only once the window is mapped; until then the
-        // frame is taken to be the window itself. The real frame is known a few milliseconds
-        // later: the window is then centred once more, before the pupil could have moved it.
-        FAssumedFrame = frameGeometry().size();
-        QTimer::singleShot(FrameWait, this, [this] {
-            centreAgainForTheRealFrame();
-            FAssumedFrame.reset();
-        });
-    }
 }
 
 bool TChildForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (FAssumedFrame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
+    if (FAssumedFrame &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
 }
 
 void TChildForm::centre()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (const auto frame = toolkit::RequestFrameExtents(windowHandle(), FrameAnswerWait)) {
+        // The window manager has said which frame it will add: the whole frame is centred, and
+        // the window is first seen where it stays.
+        const QPoint frameCorner = CentredPosition(screen->geometry(), size().grownBy(*frame));
+        placeClient(frameCorner + QPoint(frame->left(), frame->top()));
+        QTimer::singleShot(MoveWait, this, &TChildForm::agreeWithServer);
+        return;
+    }
+    move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    // Without an answer, a frame comes only once the window is mapped; until then the frame is
+    // taken to be the window itself. The real frame is known a few milliseconds later: the
+    // window is then centred once more, before the pupil could have moved it.
+    FAssumedFrame = frameGeometry().size();
+    QTimer::singleShot(FrameWait, this, [this] {
+        centreAgainForTheRealFrame();
+        if (FAssumedFrame) {
+            FAssumedFrame.reset();
+            agreeWithServer();
+        }
+    });
+}
+
+void TChildForm::placeClient(const QPoint& clientCorner)
+{
+    // move() takes the frame's corner, and Qt may or may not have heard of the frame yet.
+    move(clientCorner - (geometry().topLeft() - pos()));
 }
 
 void TChildForm::centreAgainForTheRealFrame()
@@ -97,4 +124,12 @@ void TChildForm::centreAgainForTheRealFrame()
         return;
     FAssumedFrame.reset();
     windowHandle()->setFramePosition(CentredPosition(screen->geometry(), frame.size()));
+    QTimer::singleShot(MoveWait, this, &TChildForm::agreeWithServer);
+}
+
+void TChildForm::agreeWithServer()
+{
+    // A manager may refuse a move, or place the window elsewhere, without telling Qt; Qt would
+    // then go on believing the position it asked for.
+    toolkit::TellQtTheServerPosition(windowHandle());
 }

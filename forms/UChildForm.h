@@ -56,7 +56,9 @@ protected:
 
 private:
     void centre();
+    void placeClient(const QPoint& clientCorner);
     void centreAgainForTheRealFrame();
+    void agreeWithServer();
 
     bool FEmbedded = false;
     QPointer<QWidget> FHostParent;

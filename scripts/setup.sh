@@ -1,17 +1,19 @@
 #!/bin/sh
-# Installs the Debian packages that building and running need; with --tests, also those the
-# tests and benchmarks need (a private X server, a window manager, a sound server, strace, the
-# package checkers...). scripts/package.sh installs the package's own build dependencies.
+# Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
+# the program runs natively on a Wayland desktop); with --tests, also those the tests and
+# benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound
+# server, strace, the package checkers...). scripts/package.sh installs the package's own build
+# dependencies.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core"
 if [ "${1:-}" = "--tests" ]; then
     PACKAGES="$PACKAGES
-xvfb xauth x11-utils openbox xdotool imagemagick
+xvfb xauth x11-utils openbox xdotool imagemagick weston xwayland
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3
 dpkg-dev lintian desktop-file-utils appstream devscripts hicolor-icon-theme"
