@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: the Release build first, then
-# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# fuzz target for about a minute.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
@@ -22,3 +23,8 @@ jobs="$(nproc)"
     export LSAN_OPTIONS="suppressions=$(pwd)/../tests/lsan.supp"
     ctest --output-on-failure -j "$jobs"
 )
+
+# The parsers of outside bytes under libFuzzer, in a clang build of their own.
+./scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRENVIK_FUZZ=ON
+(cd build-fuzz && ctest --output-on-failure -L fuzz -j "$jobs")

@@ -45,9 +45,13 @@ std::optional<Format> readFormat(QIODevice& device, quint32 size, QByteArray& bo
     const quint16 format = qFromLittleEndian<quint16>(fmt);
     const quint16 channels = qFromLittleEndian<quint16>(fmt + 2);
     const Format result{qFromLittleEndian<quint32>(fmt + 4), qFromLittleEndian<quint16>(fmt + 12)};
+    const quint16 bits = qFromLittleEndian<quint16>(fmt + 14);
     if (format != FormatPcm && format != FormatFloat && format != FormatExtensible)
         return std::nullopt;
-    if (channels == 0 || result.sampleRate == 0 || result.blockAlign == 0)
+    if (channels == 0 || result.sampleRate == 0 || bits == 0 || bits % 8 != 0 || bits > 64)
+        return std::nullopt;
+    // A frame holds one sample of each channel; a header whose sizes disagree is not a sound.
+    if (qint64(result.blockAlign) != qint64(channels) * (bits / 8))
         return std::nullopt;
     // Chunks are padded to an even length.
     if (!skipExactly(device, qint64(size) - kept + (size & 1)))
