@@ -6,6 +6,7 @@
 #include "soundservers.h"
 #include "testsupport.h"
 
+#include "SoundSnapshot.h"
 #include "UMatterials5.h"
 
 #include <QElapsedTimer>
@@ -95,6 +96,7 @@ class TestHostileSound : public QObject
 private slots:
     void flipWithHostileClick_data();
     void flipWithHostileClick();
+    void copyPlayedIsPlainAndKeptFromRewrites();
 };
 
 void TestHostileSound::flipWithHostileClick_data()
@@ -213,6 +215,24 @@ void TestHostileSound::flipWithHostileClick()
     } else {
         QCOMPARE(requests, QStringList(flips, QStringLiteral("default")));
     }
+}
+
+void TestHostileSound::copyPlayedIsPlainAndKeptFromRewrites()
+{
+    const WorkingFolder folder;
+    QVERIFY(folder.isValid());
+    const QByteArray fmt = chunk("fmt ", fmtBody({}));
+    const QByteArray data = chunk("data", QByteArray(4800, '\x11'));
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), riff(fmt + chunk("LIST", "abc") + data)));
+
+    const auto copy = toolkit::SoundSnapshot::Take(QStringLiteral("Click.wav"));
+    QVERIFY(copy);
+    QCOMPARE(copy->Length().count(), 300);
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), "rewritten"));
+
+    QFile played(QFile::decodeName(copy->Path()));
+    QVERIFY(played.open(QIODevice::ReadOnly));
+    QCOMPARE(played.readAll(), riff(fmt + data)); // the format and the frames, nothing else
 }
 
 QTEST_MAIN(TestHostileSound)
