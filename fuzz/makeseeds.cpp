@@ -1,4 +1,5 @@
-// Writes the fuzz targets' seed corpora: valid and broken files made by the test fixtures.
+// Writes the fuzz targets' seed corpora: valid and broken files made by the test fixtures, and
+// command lines good and bad.
 // Usage: makeseeds <program icon> <corpus folder>
 #include "soundfixtures.h"
 
@@ -62,6 +63,27 @@ Seeds iconSeeds(const QByteArray& icon)
     };
 }
 
+/// Arguments as main() gets them after the program's name, separated by NULs.
+Seeds commandLineSeeds()
+{
+    const auto arguments = [](const QByteArrayList& list) { return list.join('\0'); };
+    return {
+        {"nothing", QByteArray()},
+        {"whiteboard", arguments({"--whiteboard"})},
+        {"zoom-2", arguments({"--zoom", "2"})},
+        {"zoom-equals", arguments({"--zoom=1.5"})},
+        {"zoom-fit-whiteboard", arguments({"--zoom=fit", "--whiteboard"})},
+        {"zoom-missing", arguments({"--zoom"})},
+        {"zoom-out-of-range", arguments({"--zoom", "4.01"})},
+        {"zoom-exponent", arguments({"--zoom", "2e0"})},
+        {"qt-options", arguments({"-platform", "offscreen", "-style=fusion", "--zoom", "3"})},
+        {"help", arguments({"--help"})},
+        {"version", arguments({"-v"})},
+        {"unknown", arguments({"-x", "lesson.txt"})},
+        {"newline", arguments({"--zo\nom"})},
+    };
+}
+
 bool write(const QString& folder, const Seeds& seeds)
 {
     if (!QDir().mkpath(folder))
@@ -90,7 +112,8 @@ int main(int argc, char** argv)
     }
     const QDir corpus(arguments[2]);
     if (!write(corpus.filePath(QStringLiteral("wav")), wavSeeds()) ||
-        !write(corpus.filePath(QStringLiteral("icon")), iconSeeds(iconFile.readAll()))) {
+        !write(corpus.filePath(QStringLiteral("icon")), iconSeeds(iconFile.readAll())) ||
+        !write(corpus.filePath(QStringLiteral("commandline")), commandLineSeeds())) {
         std::fputs("makeseeds: cannot write the seeds\n", stderr);
         return 1;
     }
