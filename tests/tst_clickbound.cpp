@@ -101,6 +101,7 @@ private slots:
 
     void serverReports_data();
     void serverReports();
+    void serverThatDoesNotAnswerIsAskedOnce();
     void flipToNextPress_data();
     void flipToNextPress();
 
@@ -160,6 +161,23 @@ void TestClickBound::serverReports()
     clock.restart();
     player.reset();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+}
+
+void TestClickBound::serverThatDoesNotAnswerIsAskedOnce()
+{
+    QVERIFY(writeFile(QStringLiteral("Click.wav"), wav(300)));
+    const auto log = std::make_shared<ServerLog>();
+    const auto player = toolkit::CreateDesktopSoundPlayer(
+        std::make_unique<TestServer>(Script::StallsOnStart, log));
+    for (int flip = 1; flip <= 3; ++flip) {
+        QElapsedTimer clock;
+        clock.start();
+        player->PlaySync(QStringLiteral("Click.wav"));
+        QVERIFY2(clock.elapsed() >= 300 && clock.elapsed() <= 300 + MarginMs + LoadSlackMs,
+                 qPrintable(QStringLiteral("flip %1: %2 ms").arg(flip).arg(clock.elapsed())));
+    }
+    // The flips while it stalls queue nothing behind the first.
+    QCOMPARE(log->requests(), QStringList{QStringLiteral("300 ms")});
 }
 
 void TestClickBound::flipToNextPress_data()

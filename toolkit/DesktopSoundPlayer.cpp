@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -148,6 +149,10 @@ private:
     /// until it ends or the deadline passes.
     Outcome play(const std::shared_ptr<const SoundSnapshot>& sound, Clock::time_point deadline)
     {
+        // A server that has not answered the last start would only queue more plays, each
+        // holding its copy of the sound, behind it.
+        if (m_starting->load())
+            return Outcome::Heard;
         Completions& completions = Completions::instance();
         for (bool firstTry : {true, false}) {
             const uint32_t id = completions.Begin();
@@ -157,11 +162,13 @@ private:
                 m_lastStarted = id;
             }
             // The copy stays open until the server has opened it.
-            m_thread.Post([id, sound, firstTry](ISoundBackend& backend) {
+            m_starting->store(true);
+            m_thread.Post([id, sound, firstTry, starting = m_starting](ISoundBackend& backend) {
                 if (!firstTry)
                     backend.Reconnect();
                 const QByteArray file = sound ? sound->Path() : QByteArray();
                 const SoundOutcome started = backend.Start(id, file, Completions::instance());
+                starting->store(false);
                 if (started != SoundOutcome::Started)
                     Completions::instance().Report(id, started);
             });
@@ -182,6 +189,9 @@ private:
     }
 
     SoundThread m_thread;
+    // Set from posting a start until the server has answered it; shared with the start itself,
+    // which may end after the player.
+    const std::shared_ptr<std::atomic<bool>> m_starting = std::make_shared<std::atomic<bool>>();
     std::mutex m_mutex;
     std::optional<uint32_t> m_waitingFor;
     std::optional<uint32_t> m_lastStarted;
