@@ -167,8 +167,8 @@ void TestClickBound::serverThatDoesNotAnswerIsAskedOnce()
 {
     QVERIFY(writeFile(QStringLiteral("Click.wav"), wav(300)));
     const auto log = std::make_shared<ServerLog>();
-    const auto player = toolkit::CreateDesktopSoundPlayer(
-        std::make_unique<TestServer>(Script::StallsOnStart, log));
+    const auto player =
+        toolkit::CreateDesktopSoundPlayer(std::make_unique<TestServer>(Script::StallsOnStart, log));
     for (int flip = 1; flip <= 3; ++flip) {
         QElapsedTimer clock;
         clock.start();

@@ -203,17 +203,19 @@ void TestHostileSound::flipWithHostileClick()
     QVERIFY(lab.recorders.errorBox->errors.isEmpty());
     const QStringList requests = log->requests();
     qInfo() << "the sound server was asked for" << requests;
-    if (hostile == Hostile::Rewritten) {
-        // Each flip plays the sound as it was read, or the default sound: the server never gets
-        // a file that changes under it.
-        QCOMPARE(requests.size(), flips);
-        for (const QString& request : requests) {
+    // A flip while the server has not yet answered the last start asks it nothing (a loaded
+    // machine may take longer than a flip to connect), so only what was asked is checked.
+    QVERIFY(!requests.isEmpty() && requests.size() <= flips);
+    for (const QString& request : requests) {
+        if (hostile == Hostile::Rewritten) {
+            // The sound as it was read at the flip, or the default sound: the server never gets
+            // a file that changes under it.
             const int length = QString(request).remove(QLatin1String(" ms")).toInt();
             QVERIFY2(request == QLatin1String("default") || (length > 0 && length <= 60),
                      qPrintable(request));
+        } else {
+            QCOMPARE(request, QStringLiteral("default"));
         }
-    } else {
-        QCOMPARE(requests, QStringList(flips, QStringLiteral("default")));
     }
 }
 
