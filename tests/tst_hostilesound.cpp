@@ -149,10 +149,19 @@ void TestHostileSound::flipWithHostileClick()
         QVERIFY(writeFile(click, riff(chunk("fmt ", fmtBody({}), 0xFFFFFFF1) +
                                       chunk("data", QByteArray(800, '\0'), 0xFFFFFFFF))));
         break;
-    case Hostile::FrameSizeOverflowing:
-        QVERIFY(writeFile(click, riff(chunk("fmt ", fmtBody({1, 0xFFFF, 0xFFFFFFFF, 0xFFF8})) +
+    case Hostile::FrameSizeOverflowing: {
+        // Every field at its largest: channels times sample size passes 32 bits.
+        QByteArray format;
+        appendLe16(format, 1);
+        appendLe16(format, 0xFFFF);
+        appendLe32(format, 0xFFFFFFFF);
+        appendLe32(format, 0xFFFFFFFF);
+        appendLe16(format, 0xFFFF);
+        appendLe16(format, 0xFFF8);
+        QVERIFY(writeFile(click, riff(chunk("fmt ", format) +
                                       chunk("data", QByteArray(0x20000, '\0'), 0xFFFFFFFF))));
         break;
+    }
     case Hostile::Unreadable:
         QVERIFY(writeFile(click, wav(60)));
         QVERIFY(QFile::setPermissions(click, {}));
