@@ -213,8 +213,10 @@ void TestHostileSound::flipWithHostileClick()
     const QStringList requests = log->requests();
     qInfo() << "the sound server was asked for" << requests;
     // A flip while the server has not yet answered the last start asks it nothing (a loaded
-    // machine may take longer than a flip to connect), so only what was asked is checked.
-    QVERIFY(!requests.isEmpty() && requests.size() <= flips);
+    // machine may take longer than a flip to connect), and one whose sound the server refuses
+    // asks for the default sound next; so only what was asked is checked.
+    QVERIFY2(!requests.isEmpty() && requests.size() <= 2 * flips,
+             qPrintable(requests.join(QLatin1String(", "))));
     for (const QString& request : requests) {
         if (hostile == Hostile::Rewritten) {
             // The sound as it was read at the flip, or the default sound: the server never gets
