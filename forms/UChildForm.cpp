@@ -17,29 +17,26 @@ constexpr int FrameWait = 300;
 
 } // namespace
 
-TChildForm::TChildForm(QWidget* owner) : QWidget(owner), m_layout(new Ui::ChildForm)
+TChildForm::TChildForm(QWidget* owner) : QWidget(owner), FLayout(std::make_unique<Ui::ChildForm>())
 {
     FEmbedded = false;
-    m_layout->setupUi(this);
+    FLayout->setupUi(this);
 }
 
-TChildForm::~TChildForm()
-{
-    delete m_layout;
-}
+TChildForm::~TChildForm() = default;
 
 void TChildForm::Loaded()
 {
-    if (m_fontHeight < 0) {
+    if (FFontHeight < 0) {
         QFont characters = font();
-        characters.setPixelSize(-m_fontHeight);
+        characters.setPixelSize(-FFontHeight);
         setFont(characters);
     }
     if (FEmbedded && FHostParent) {
         // Hosted: a borderless child that fills its host.
         setParent(FHostParent, Qt::Widget);
         setGeometry(FHostParent->rect());
-        m_position = QStringLiteral("poDefault");
+        FPosition = TPosition::poDefault;
     }
 }
 
@@ -53,21 +50,21 @@ QPoint TChildForm::CentredPosition(const QRect& screen, const QSize& frame)
 void TChildForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_shown || event->spontaneous())
+    if (FShown || event->spontaneous())
         return;
-    m_shown = true;
+    FShown = true;
     // An error in OnShow is reported, and the window is still centred.
     toolkit::Guarded([this] { DoShow(); });
     // Placed after OnShow and before the window is mapped, so it opens where it belongs.
-    if (m_position == QLatin1String("poScreenCenter") && isWindow()) {
+    if (FPosition == TPosition::poScreenCenter && isWindow()) {
         centre();
         // An X window manager adds its frame only once the window is mapped; until then the
         // frame is taken to be the window itself. The real frame is known a few milliseconds
         // later: the window is then centred once more, before the pupil could have moved it.
-        m_assumedFrame = frameGeometry().size();
+        FAssumedFrame = frameGeometry().size();
         QTimer::singleShot(FrameWait, this, [this] {
             centreAgainForTheRealFrame();
-            m_assumedFrame.reset();
+            FAssumedFrame.reset();
         });
     }
 }
@@ -75,8 +72,7 @@ void TChildForm::showEvent(QShowEvent* event)
 bool TChildForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (m_assumedFrame &&
-        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
+    if (FAssumedFrame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
 }
@@ -94,11 +90,11 @@ void TChildForm::centreAgainForTheRealFrame()
     // around the whole window is the real one.
     const QWindow* window = windowHandle();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!m_assumedFrame || !window || !screen)
+    if (!FAssumedFrame || !window || !screen)
         return;
     const QRect frame = window->frameGeometry();
-    if (frame.size() == *m_assumedFrame || !frame.contains(window->geometry()))
+    if (frame.size() == *FAssumedFrame || !frame.contains(window->geometry()))
         return;
-    m_assumedFrame.reset();
+    FAssumedFrame.reset();
     windowHandle()->setFramePosition(CentredPosition(screen->geometry(), frame.size()));
 }

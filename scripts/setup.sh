@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building and running need; with --tests, also those the
-# tests and benchmarks need (a private X server, a window manager, a sound server, strace, clang's
-# fuzzer, hardening-check...).
+# tests and benchmarks need (a private X server, a window manager, a sound server, strace, the
+# package checkers, clang's fuzzer, hardening-check...). scripts/package.sh installs the package's
+# own build dependencies.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
@@ -14,7 +15,8 @@ if [ "${1:-}" = "--tests" ]; then
 xvfb xauth x11-utils openbox xdotool imagemagick
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3
-clang-14 libclang-rt-14-dev libfuzzer-14-dev devscripts"
+dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme devscripts
+clang-14 libclang-rt-14-dev libfuzzer-14-dev"
 fi
 
 missing=""

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: the Release build first, then
 # the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
-# fuzz target for about a minute.
+# fuzz target for about a minute. Warnings are errors in the first two.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
@@ -10,10 +10,13 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-./scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+./scripts/build.sh build -DBRENVIK_WERROR=ON
+(cd build && ctest --output-on-failure -j "$jobs" --label-exclude package)
+# The Debian package is built once, on its own: it compiles the program again.
+(cd build && ctest --output-on-failure --label-regex package)
 
-./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON
+./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON \
+    -DBRENVIK_WERROR=ON
 (
     cd build-sanitize
     # Any report fails the run; leaks are reported too. Qt's and the X libraries' own one-off

@@ -23,7 +23,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
 # Centred on the 1024 x 768 screen (no window manager: the frame is the client area).
 [ "$X" = 224 ] && [ "$Y" = 212 ] || fail "window at $X,$Y, not centred"
-sleep 0.5
 
 shot() {
     import -window root "$out/$1.png"
@@ -37,53 +36,62 @@ yellow() {
     convert "$out/$1.png" -crop "$4x$5+$((X + 36 + $2))+$((Y + $3))" +repage \
         -fx "(r>0.75&&g>0.75&&b<0.45)?1:0" -format "%[fx:mean]" info:
 }
+# A fresh screenshot shows the colour at a workbench point (or, with !, any other colour).
+shows() { # shot, x, y, colour
+    shot "$1"
+    case "$4" in
+        !*) [ "$(pixel "$1" "$2" "$3")" != "${4#!}" ] ;;
+        *) [ "$(pixel "$1" "$2" "$3")" = "$4" ] ;;
+    esac
+}
+# The bin in the bottom-right corner: green in its middle.
+shows_bin() {
+    shot start
+    case "$(pixel start 490 290)" in
+        0,1[0-9][0-9],0 | 0,2[0-9][0-9],0 | 0,[5-9][0-9],0 | 128,128,0) ;;
+        *) return 1 ;;
+    esac
+}
+lamp_lit() {
+    shot lit
+    lit="$(yellow lit 130 78 88 105)"
+    awk "BEGIN { exit !($lit > $dark + 0.05) }"
+}
 click() { # button, workbench x, y
-    xdotool mousemove --window "$window" $((36 + $2)) "$3" click "$1"
-    sleep 0.3
+    point $((36 + $2)) "$3"
+    xdotool click "$1"
 }
 left_drag() {
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 1
-    sleep 0.1
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
-    sleep 0.1
+    point $((36 + $1)) "$2"
+    xdotool mousedown 1
+    point $((36 + $3)) "$4"
     xdotool mouseup 1
-    sleep 0.4
 }
-shot start
-[ "$(pixel start 200 100)" = "255,255,255" ] || fail "the workbench is not white"
-# The bin in the bottom-right corner: green in its middle.
-case "$(pixel start 490 290)" in
-    0,1[0-9][0-9],0 | 0,2[0-9][0-9],0 | 0,[5-9][0-9],0 | 128,128,0) ;;
-    *) fail "no bin in the corner: $(pixel start 490 290)" ;;
-esac
+
+poll shows start 200 100 "255,255,255" || fail "the workbench is not white"
+poll shows_bin || fail "no bin in the corner: $(pixel start 490 290)"
 
 menu_pick 1
 menu_pick 4
 # The copper strip lies at (1, 1) in front of the circuit: dark red inside its border.
-shot circuit
-[ "$(pixel circuit 40 5)" = "128,0,0" ] || fail "no copper strip at the top left: $(pixel circuit 40 5)"
+poll shows circuit 40 5 "128,0,0" || fail "no copper strip at the top left: $(pixel circuit 40 5)"
 
 right_drag 40 5 200 15  # into the contacts of the circuit at (1, 1)
-shot seated
-[ "$(pixel seated 200 5)" = "128,0,0" ] || fail "the strip is not seated across the contacts"
-[ "$(pixel seated 40 5)" != "128,0,0" ] || fail "the strip stayed where it was"
+poll shows seated 200 5 "128,0,0" || fail "the strip is not seated across the contacts"
+poll shows seated 40 5 "!128,0,0" || fail "the strip stayed where it was"
 dark="$(yellow seated 130 78 88 105)"
 
 click 1 321 86  # the rocker
-shot lit
-lit="$(yellow lit 130 78 88 105)"
-awk "BEGIN { exit !($lit > $dark + 0.05) }" || fail "the lamp did not light ($dark -> $lit)"
+poll lamp_lit || fail "the lamp did not light ($dark -> $lit)"
 
 # The window as a pupil sees it, for the README.
 convert "$out/lit.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
 
 menu_pick 3
 left_drag 40 5 300 200  # the iron strip moved aside
-shot iron
-[ "$(pixel iron 280 200)" = "128,128,128" ] || fail "the iron strip did not move: $(pixel iron 280 200)"
+poll shows iron 280 200 "128,128,128" || fail "the iron strip did not move: $(pixel iron 280 200)"
 right_drag 280 200 480 280  # onto the bin
-shot binned
-[ "$(pixel binned 280 200)" = "255,255,255" ] || fail "the iron strip was not thrown away"
+poll shows binned 280 200 "255,255,255" || fail "the iron strip was not thrown away"
 [ "$(pixel binned 200 5)" = "128,0,0" ] || fail "the seated strip was disturbed"
 
 kill "$program_pid"

@@ -50,23 +50,42 @@ find_window() {
     [ -n "$window" ] || fail "no window with the Greek caption"
 }
 
+# Runs the command until it succeeds, polling every tenth of a second, for at most ten seconds.
+poll() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program's windows on the screen: the laboratory window, and its menu while that is open.
+menu_is_open() { [ "$(xdotool search --onlyvisible --class brenvik | wc -l)" -ge 2 ]; }
+menu_is_closed() { [ "$(xdotool search --onlyvisible --class brenvik | wc -l)" -le 1 ]; }
+
+# Moves the pointer to a point of the window and waits until it is there. Never to where it
+# already is: --sync would wait for a move that never comes.
+point() {
+    xdotool mousemove --window "$window" --sync "$1" "$2"
+}
+
 menu_pick() { # number of Down presses: 1 is the circuit, 3 iron, 4 copper
-    xdotool mousemove --window "$window" 18 54 click 1
-    sleep 0.7
+    point 18 54
+    xdotool click 1
+    poll menu_is_open || fail "the materials menu did not open"
     xdotool key --repeat "$1" --delay 50 Down
     xdotool key Return
-    sleep 0.7
+    poll menu_is_closed || fail "the materials menu did not close"
+    # Away from the button, so that the next pick moves the pointer.
+    point 18 300
 }
 
 right_drag() { # from x y to x y, in workbench pixels
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
-    sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
-    sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
-    sleep 0.3
+    point $((36 + $1)) "$2"
+    xdotool mousedown 3
+    point $((36 + $1 + 10)) "$(($2 + 10))"
+    point $((36 + $3)) "$4"
     xdotool mouseup 3
-    sleep 0.6
 }
 
 # Once its window has been closed, the program must end by itself, with status 0.
