@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: the Release build first, then
-# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are
-# errors in both.
+# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# fuzz target for about a minute. Warnings are errors in the first two.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
@@ -26,3 +26,8 @@ jobs="$(nproc)"
     export LSAN_OPTIONS="suppressions=$(pwd)/../tests/lsan.supp"
     ctest --output-on-failure -j "$jobs"
 )
+
+# The parsers of outside bytes under libFuzzer, in a clang build of their own.
+./scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRENVIK_FUZZ=ON
+(cd build-fuzz && ctest --output-on-failure -L fuzz -j "$jobs")

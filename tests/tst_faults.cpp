@@ -23,8 +23,8 @@ using toolkit::TGraphicControl;
 
 namespace {
 
-// The player waits for the desktop's bell at most a second, and for a sound at most its length
-// and two and a half seconds; past this bound the window would be frozen for no reason.
+// A flip holds the window for the sound's length and a small margin (tst_clickbound checks that
+// bound closely); past this loose one the window would be frozen for no reason.
 constexpr qint64 SoundBoundMs = 5000;
 
 /// A sound player whose device fails in the middle of a handler.

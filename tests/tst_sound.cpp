@@ -121,6 +121,15 @@ void TestSound::wavDuration_data()
         << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + data300) << -1;
     QTest::newRow("chunk longer than the file")
         << riff(fmt + chunk("LIST", "abcd", 100000) + data300) << -1;
+    QTest::newRow("12-bit samples")
+        << riff(chunk("fmt ", fmtBody({1, 1, 8000, 12})) + data300) << -1;
+    QByteArray wideFrames = fmtBody({});
+    wideFrames[12] = 4; // four bytes a frame for one 16-bit channel
+    QTest::newRow("frame size not channels times sample size")
+        << riff(chunk("fmt ", wideFrames) + data300) << -1;
+    // A large file of zeros reads as endless empty chunks.
+    QTest::newRow("64 empty chunks before the data")
+        << riff(fmt + QByteArray(64 * 8, '\0') + data300) << -1;
 }
 
 void TestSound::wavDuration()
