@@ -68,6 +68,8 @@ private:
     void buildMenu();
     void connectHandlers();
     void applyWorkbenchSettings();
+    /// The bench's name for screen readers and its keyboard.
+    void makeBenchOperable();
     void placeWasteBox();
     template <typename Sample>
     void putSample(const char* pictureName);

@@ -3,6 +3,7 @@
 #include "IconFile.h"
 #include "Pictures.h"
 #include "Services.h"
+#include "TAccessible.h"
 
 #include <QFile>
 #include <QFont>
@@ -29,6 +30,7 @@ void InstallFontSubstitutes()
 void TApplication::Initialize()
 {
     InstallFontSubstitutes();
+    InstallAccessibility();
     const QString iconPath =
         PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico"));
     QFile file(iconPath);

@@ -64,23 +64,36 @@ void TDragManager::MouseMove(const QPoint& globalPos)
         }
         m_active = true;
     }
-    QObject* target = findTarget(globalPos);
+    moveTo(findTarget(globalPos), globalPos);
+}
+
+bool TDragManager::MoveOver(QObject* target, const QPoint& globalPos)
+{
+    if (!InProgress())
+        return false;
+    m_active = true;
+    return moveTo(target, globalPos);
+}
+
+bool TDragManager::moveTo(QObject* target, const QPoint& globalPos)
+{
     if (target != m_target) {
         if (m_target)
             ask(m_target, TDragState::dsDragLeave, m_last);
         if (!InProgress())
-            return;
+            return false;
         m_target = target;
         if (m_target)
             ask(m_target, TDragState::dsDragEnter, globalPos);
         if (!InProgress())
-            return;
+            return false;
     }
     const bool accepted = m_target && ask(m_target, TDragState::dsDragMove, globalPos);
     if (!InProgress())
-        return;
+        return false;
     showCursor(accepted);
     m_last = globalPos;
+    return accepted;
 }
 
 void TDragManager::Drop(const QPoint& globalPos)
@@ -95,6 +108,11 @@ void TDragManager::Drop(const QPoint& globalPos)
 void TDragManager::Cancel()
 {
     finish(false);
+}
+
+void TDragManager::DropHere()
+{
+    finish(true);
 }
 
 void TDragManager::finish(bool drop)
@@ -127,6 +145,7 @@ void TDragManager::finish(bool drop)
         Guarded(
             [&] { endingSource->OnEndDrag(endingSource, reportedTarget, client.x(), client.y()); });
     }
+    emit Ended();
 }
 
 void TDragManager::reset()
@@ -145,8 +164,10 @@ void TDragManager::Forget(QObject* object)
 {
     if (!object)
         return;
-    if (object == m_source.data())
+    if (object == m_source.data()) {
         reset();
+        emit Ended();
+    }
     else if (object == m_target.data())
         m_target = nullptr;
 }

@@ -33,6 +33,18 @@ public:
     void Drop(const QPoint& globalPos);
     void Cancel();
 
+    /// Carries the drag over @p target (none: over nothing) at @p globalPos, as a pointer move
+    /// there would, but with the target chosen by the caller (the keyboard) instead of found under
+    /// the pointer. The drag becomes active. Returns the target's answer.
+    bool MoveOver(QObject* target, const QPoint& globalPos);
+    /// Drops where the drag was last carried.
+    void DropHere();
+
+signals:
+    /// A drag has ended: dropped, cancelled, or its source gone.
+    void Ended();
+
+public:
     /// An object that goes away stops being the source or the target.
     void Forget(QObject* object);
 
@@ -43,6 +55,7 @@ private:
     TDragManager() = default;
 
     QObject* findTarget(const QPoint& globalPos) const;
+    bool moveTo(QObject* target, const QPoint& globalPos);
     bool ask(QObject* target, TDragState state, const QPoint& globalPos);
     void finish(bool drop);
     void reset();

@@ -39,7 +39,7 @@ Qt::CursorShape QtCursorShape(TCursor cursor);
 /// first and then every control back to front, once the current event has been handled. Mouse
 /// presses go to the front-most control under the pointer; while the left button is held, the
 /// control it was pressed on holds the mouse, or the workbench itself when it was pressed on none.
-/// The workbench takes no keyboard focus: the program has no keyboard commands.
+/// Keys reach it only through a keyboard (TKeyboard), which the window gives it.
 class TScrollBox : public QAbstractScrollArea
 {
     Q_OBJECT

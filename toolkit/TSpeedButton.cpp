@@ -8,7 +8,8 @@ namespace toolkit {
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never focused by a click.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TSpeedButton::SetGlyph(const QPixmap& glyph)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IOperable.h"
 #include "TBitmap.h"
 #include "TGraphicControl.h"
 #include "THandMove.h"
@@ -12,7 +13,7 @@ class TMatterial;
 /// open contacts at its top edge, in which a material sample can be seated.
 ///
 /// The lamp is lit exactly when the switch is closed and the seated sample conducts.
-class TTestCircuit : public toolkit::TGraphicControl
+class TTestCircuit : public toolkit::TGraphicControl, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -43,6 +44,13 @@ public:
     bool Moving() const { return m_hand.FMoving; }
     bool HasPicture() const { return FCircuitImage != nullptr; }
     TMatterial* Sample() const { return FSample; }
+
+    // Switch, lamp and contacts in words; grabbed by the battery; Space is a click on the rocker;
+    // the contacts take a drop.
+    QString StateText() const override;
+    std::optional<QPoint> HandMovePoint() const override;
+    std::optional<QPoint> ClickPoint() const override;
+    std::optional<QRect> DropPlace() const override { return ContactsRect.ToQRect(); }
 
 protected:
     void Paint() override;
@@ -77,7 +85,7 @@ private:
 
 /// @brief A strip of one material. Pupils move it by hand, seat it across a circuit's contacts
 /// with a right-button drag, release it with a left click, or throw it away.
-class TMatterial : public toolkit::TGraphicControl
+class TMatterial : public toolkit::TGraphicControl, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -93,6 +101,12 @@ public:
 
     bool Moving() const { return m_hand.FMoving; }
     bool HasPicture() const { return FImage != nullptr; }
+
+    // The material and whether it is seated, in words; moved by hand only while free; Space is
+    // the click that releases a seated sample.
+    QString StateText() const override;
+    std::optional<QPoint> HandMovePoint() const override;
+    std::optional<QPoint> ClickPoint() const override;
 
 protected:
     void Paint() override;
