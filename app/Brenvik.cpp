@@ -1,5 +1,6 @@
 // The program's entry: the application object, the laboratory window, the event loop.
 
+#include "CommandLine.h"
 #include "TApplication.h"
 #include "UBrenvikForm.h"
 
@@ -37,6 +38,33 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object exists: --help, --version and a bad option need no
+    // display, and a refusal comes before any window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Fail:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    // Kept for the window, which does not yet show a board's hold or a zoom.
+    [[maybe_unused]] const StartOptions startOptions = commandLine.options;
+
+    // The window's class (WM_CLASS) comes from the name, whatever the program file is called,
+    // so that the desktop entry's StartupWMClass matches; on Wayland the desktop file name is
+    // the window's app_id, by which the dock finds the entry and its icon.
+    QCoreApplication::setApplicationName(QStringLiteral("brenvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRENVIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRENVIK_APP_ID));
+
     defaultHandler = qInstallMessageHandler(startupMessage);
     toolkit::TApplication application(argc, argv);
     qInstallMessageHandler(defaultHandler);

@@ -11,3 +11,7 @@ set_tests_properties(program_strace PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 add_test(NAME program_window_manager
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager.sh $<TARGET_FILE:brenvik>)
 set_tests_properties(program_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+add_test(NAME program_commandline
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_commandline.sh $<TARGET_FILE:brenvik>)
+set_tests_properties(program_commandline PROPERTIES TIMEOUT 120)

@@ -1,0 +1,152 @@
+// The command line: what each argument list asks for, and how a bad one is refused (one line of
+// error, then the usage), before anything else happens.
+
+#include "CommandLine.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(StartOptions)
+
+namespace {
+
+StartOptions zoomed(double factor, bool whiteboard = false)
+{
+    StartOptions options;
+    options.zoomFactor = factor;
+    options.whiteboard = whiteboard;
+    return options;
+}
+
+StartOptions fitted(bool whiteboard = false)
+{
+    StartOptions options;
+    options.zoom = StartOptions::Zoom::Fit;
+    options.whiteboard = whiteboard;
+    return options;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startOptions_data();
+    void startOptions();
+    void refused_data();
+    void refused();
+    void helpAndVersion_data();
+    void helpAndVersion();
+};
+
+void TestCommandLine::startOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<StartOptions>("expected");
+
+    QTest::newRow("nothing") << QStringList{} << StartOptions{};
+    QTest::newRow("whiteboard") << QStringList{"--whiteboard"} << zoomed(1.0, true);
+    QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << zoomed(2.0);
+    QTest::newRow("zoom=1.5") << QStringList{"--zoom=1.5"} << zoomed(1.5);
+    QTest::newRow("zoom 1, the lower end") << QStringList{"--zoom", "1"} << zoomed(1.0);
+    QTest::newRow("zoom 4.0, the upper end") << QStringList{"--zoom", "4.0"} << zoomed(4.0);
+    QTest::newRow("zoom fit with whiteboard, as the desktop action starts it")
+        << QStringList{"--whiteboard", "--zoom", "fit"} << fitted(true);
+    QTest::newRow("the last zoom counts") << QStringList{"--zoom", "3", "--zoom=fit"} << fitted();
+    QTest::newRow("Qt's own options are left to Qt")
+        << QStringList{"-platform", "xcb", "--style",  "Fusion", "-reverse",
+                       "--zoom",    "2",   "-display", ":3"}
+        << zoomed(2.0);
+}
+
+void TestCommandLine::startOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(StartOptions, expected);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QVERIFY(result.text.isEmpty());
+    QCOMPARE(result.options.whiteboard, expected.whiteboard);
+    QCOMPARE(result.options.zoom, expected.zoom);
+    QCOMPARE(result.options.zoomFactor, expected.zoomFactor);
+}
+
+void TestCommandLine::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, after "brenvik: "
+
+    QTest::newRow("unknown long option")
+        << QStringList{"--fullscreen"} << "Unknown option 'fullscreen'.";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
+    QTest::newRow("a file name") << QStringList{"lesson.txt"}
+                                 << "Unexpected argument 'lesson.txt'.";
+    QTest::newRow("zoom without value") << QStringList{"--zoom"} << "Missing value after '--zoom'.";
+    QTest::newRow("zoom below 1") << QStringList{"--zoom", "0.5"}
+                                  << "Bad value '0.5' for --zoom: a number from 1 to 4, or fit.";
+    QTest::newRow("zoom above 4") << QStringList{"--zoom=4.01"}
+                                  << "Bad value '4.01' for --zoom: a number from 1 to 4, or fit.";
+    QTest::newRow("zoom with a decimal comma")
+        << QStringList{"--zoom", "1,5"}
+        << "Bad value '1,5' for --zoom: a number from 1 to 4, or fit.";
+    QTest::newRow("zoom as an exponent") << QStringList{"--zoom", "2e0"}
+                                         << "Bad value '2e0' for --zoom: a number from 1 to 4, "
+                                            "or fit.";
+    QTest::newRow("zoom nan") << QStringList{"--zoom", "nan"}
+                              << "Bad value 'nan' for --zoom: a number from 1 to 4, or fit.";
+    QTest::newRow("zoom with Arabic-Indic digits")
+        << QStringList{"--zoom", QString::fromUtf8("\u0662")}
+        << QString::fromUtf8("Bad value '\u0662' for --zoom: a number from 1 to 4, or fit.");
+    QTest::newRow("zoom empty") << QStringList{"--zoom="}
+                                << "Bad value '' for --zoom: a number from 1 to 4, or fit.";
+    QTest::newRow("a newline in the option stays on one line")
+        << QStringList{"--a\nb"} << "Unknown option 'a?b'.";
+    QTest::newRow("a whiteboard value")
+        << QStringList{"--whiteboard=yes"} << "Unexpected value after '--whiteboard'.";
+}
+
+void TestCommandLine::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Fail);
+    const QStringList lines = result.text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), "brenvik: " + error);
+    QCOMPARE(lines.value(1), QStringLiteral("Usage: brenvik [options]"));
+    QVERIFY(result.text.contains(QStringLiteral("--zoom <N|fit>")));
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QStringList>("mustContain");
+
+    const QStringList help{"Usage: brenvik [options]", "-h, --help", "-v, --version",
+                           "--whiteboard", "--zoom <N|fit>"};
+    const QStringList version{"brenvik " BRENVIK_VERSION "\n"};
+    QTest::newRow("--help") << QStringList{"--help"} << CommandLine::Action::ShowHelp << help;
+    QTest::newRow("-h") << QStringList{"-h"} << CommandLine::Action::ShowHelp << help;
+    QTest::newRow("help wins over a bad zoom")
+        << QStringList{"--zoom", "9", "--help"} << CommandLine::Action::ShowHelp << help;
+    QTest::newRow("--version") << QStringList{"--version"} << CommandLine::Action::ShowVersion
+                               << version;
+    QTest::newRow("-v") << QStringList{"-v"} << CommandLine::Action::ShowVersion << version;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QStringList, mustContain);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments);
+    QCOMPARE(result.action, action);
+    for (const QString& part : mustContain)
+        QVERIFY2(result.text.contains(part), qPrintable(part + " missing from:\n" + result.text));
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
