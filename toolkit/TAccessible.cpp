@@ -6,6 +6,7 @@
 #include "TScrollBox.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -30,6 +31,18 @@ std::vector<TGraphicControl*> listedControls(const TScrollBox* box)
     return controls;
 }
 
+std::function<void(QAccessibleEvent*)>& recorder()
+{
+    static std::function<void(QAccessibleEvent*)> recording;
+    return recording;
+}
+
+/// Whether anyone listens: assistive technology through Qt, or a test's recorder.
+bool listening()
+{
+    return recorder() || QAccessible::isActive();
+}
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     Q_UNUSED(className);
@@ -42,10 +55,15 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 void send(TGraphicControl* control, QAccessible::Event type)
 {
-    if (!QAccessible::isActive() || !control->Parent())
+    if (!listening() || !control->Parent())
         return;
+    // Made now if it was not, as Qt makes it for the event: the state heard from here on counts.
+    QAccessible::queryAccessibleInterface(control);
     QAccessibleEvent event(control, type);
-    QAccessible::updateAccessibility(&event);
+    if (recorder())
+        recorder()(&event);
+    else
+        QAccessible::updateAccessibility(&event);
 }
 
 /// Gathers state announcements until the current event has been handled, so that a change made
@@ -76,7 +94,7 @@ private:
         const auto boxes = std::move(m_boxes);
         m_boxes.clear();
         for (const QPointer<TScrollBox>& box : boxes) {
-            if (!box || !QAccessible::isActive())
+            if (!box || !listening())
                 continue;
             for (TGraphicControl* control : listedControls(box)) {
                 auto* accessible =
@@ -102,6 +120,11 @@ void InstallAccessibility()
     QAccessible::installFactory(factory);
 }
 
+void SetAnnouncementRecorder(std::function<void(QAccessibleEvent*)> record)
+{
+    recorder() = std::move(record);
+}
+
 void AnnounceAdded(TGraphicControl* control)
 {
     send(control, QAccessible::ObjectCreated);
@@ -114,7 +137,7 @@ void AnnounceRemoved(TGraphicControl* control)
 
 void AnnounceStateChange(TGraphicControl* control)
 {
-    if (QAccessible::isActive() && control->Parent())
+    if (listening() && control->Parent())
         StateAnnouncer::Instance().Schedule(control->Parent());
 }
 

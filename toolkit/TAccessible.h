@@ -2,6 +2,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <functional>
 
 namespace toolkit {
 
@@ -12,8 +13,13 @@ class TScrollBox;
 /// does this once, before its window is made.
 void InstallAccessibility();
 
+/// Sends what the functions below announce to @p record instead of to Qt's accessibility, which
+/// passes it on only while assistive technology listens (tests record it); an empty function puts
+/// Qt's back.
+void SetAnnouncementRecorder(std::function<void(QAccessibleEvent*)> record);
+
 // What assistive technology is told about the controls on a workbench. Each does nothing while no
-// assistive technology listens.
+// one listens.
 
 /// @p control has just been put on its workbench.
 void AnnounceAdded(TGraphicControl* control);
