@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace toolkit;
 using testsupport::settle;
@@ -147,6 +148,22 @@ struct Bench
         QTest::mouseMove(window.windowHandle(), toWindow(p));
         settle();
     }
+    /// A mouse event whose screen position lies @p offset away from where Qt believes the window
+    /// is, as when the window manager placed the window without saying so; the window-local
+    /// position is right.
+    void misplaced(QEvent::Type type, Qt::MouseButton b, QPoint p, QPoint offset)
+    {
+        if (type == QEvent::MouseButtonPress)
+            held |= b;
+        else if (type == QEvent::MouseButtonRelease)
+            held &= ~Qt::MouseButtons(b);
+        QWindow* handle = window.windowHandle();
+        const QPoint local = toWindow(p);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval + 1;
+        qt_handleMouseEvent(handle, local, handle->mapToGlobal(local) + offset, held, b, type,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
+        settle();
+    }
     /// Puts the pointer somewhere without keeping what the controls logged on the way.
     void rest(QPoint p)
     {
@@ -157,6 +174,7 @@ struct Bench
 
     // The log outlives the window: closing the window cancels a drag, which still reports.
     QStringList log;
+    Qt::MouseButtons held;
     testsupport::Recorders recorders;
     QWidget window;
     QLabel* panel;
@@ -272,6 +290,26 @@ private slots:
         QCOMPARE(bench.log, (QStringList{"probe down left 10,10", "probe move -40,390",
                                          "probe up left -40,390"}));
         QVERIFY(!bench.surface->CaptureControl());
+    }
+
+    void inputFromAnyDeviceIsRoutedLikeTheMouse()
+    {
+        Bench bench;
+        bench.add("probe", {10, 10, 40, 40});
+        auto feed = [&](TMouseAction action, QPoint at, bool leftHeld) {
+            TMouseInput input;
+            input.Action = action;
+            input.Point = at;
+            input.LeftHeld = leftHeld;
+            bench.surface->HandleMouse(input);
+        };
+        feed(TMouseAction::maPress, {20, 20}, true);
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Control);
+        feed(TMouseAction::maMove, {-30, 400}, true);
+        feed(TMouseAction::maRelease, {-30, 400}, false);
+        QCOMPARE(bench.log, (QStringList{"probe down left 10,10", "probe move -40,390",
+                                         "probe up left -40,390"}));
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Nobody);
     }
 
     void doubleClickIsOneMorePress()
@@ -585,6 +623,157 @@ private slots:
         QCOMPARE(bench.pixel({360, 225}), QColor(Qt::gray).rgb());
         QCOMPARE(bench.pixel({360, 255}), QColor(Qt::gray).rgb());
         QCOMPARE(bench.pixel({15, 5}), qRgb(255, 255, 255));
+    }
+
+    void dropIsDecidedInTheWindowsOwnPixels_data()
+    {
+        // Where the window really is, against where Qt has it; screen positions mapped back with
+        // Qt's idea would land this far from the pointer.
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("right of Qt's idea, over the decoy") << QPoint(120, 0);
+        QTest::newRow("below Qt's idea, over bare bench") << QPoint(0, 150);
+        QTest::newRow("far left of Qt's idea, outside the window") << QPoint(-600, 0);
+        QTest::newRow("above Qt's idea, over the panel") << QPoint(-140, -10);
+    }
+
+    void dropIsDecidedInTheWindowsOwnPixels()
+    {
+        QFETCH(QPoint, offset);
+        Bench bench;
+        Probe* source = bench.add("source", {10, 10, 40, 40});
+        source->dragOnRight = true;
+        source->reportEndDrag();
+        bench.add("target", {100, 10, 50, 50})->acceptDrops(true);
+        bench.add("decoy", {220, 10, 50, 50})->acceptDrops(true);
+        bench.rest({20, 20});
+        bench.misplaced(QEvent::MouseButtonPress, Qt::RightButton, {20, 20}, offset);
+        bench.misplaced(QEvent::MouseMove, Qt::NoButton, {110, 20}, offset);
+        bench.misplaced(QEvent::MouseMove, Qt::NoButton, {120, 30}, offset);
+        bench.misplaced(QEvent::MouseButtonRelease, Qt::RightButton, {120, 30}, offset);
+        QCOMPARE(bench.log.filter("decoy"), QStringList());
+        QCOMPARE(bench.log.mid(bench.log.size() - 2),
+                 (QStringList{"target drop source 20,20", "source end target"}));
+    }
+
+    void controlsThatCannotBeHit_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("dragged");
+        QTest::newRow("hidden, pressed") << true << false;
+        QTest::newRow("disabled, pressed") << false << false;
+        QTest::newRow("hidden, dragged over") << true << true;
+        QTest::newRow("disabled, dragged over") << false << true;
+    }
+
+    void controlsThatCannotBeHit()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(bool, dragged);
+        Bench bench;
+        bench.add("back", {10, 10, 100, 100})->acceptDrops(true);
+        Probe* front = bench.add("front", {50, 50, 100, 100});
+        front->acceptDrops(true);
+        Probe* source = bench.add("source", {200, 10, 40, 40});
+        source->dragOnRight = true;
+        source->reportEndDrag();
+        if (hidden)
+            front->SetVisible(false);
+        else
+            front->SetEnabled(false);
+        settle();
+        if (dragged) {
+            bench.rest({210, 20});
+            bench.press(Qt::RightButton, {210, 20});
+            bench.move({60, 60});
+            const QObject* found = TDragManager::Instance().Target();
+            QCOMPARE(found ? found->objectName() : QStringLiteral("none"), QStringLiteral("back"));
+            bench.release(Qt::RightButton, {60, 60});
+            QCOMPARE(bench.log.last(), QStringLiteral("source end back"));
+        } else {
+            bench.rest({60, 60});
+            bench.press(Qt::LeftButton, {60, 60});
+            bench.release(Qt::LeftButton, {60, 60});
+            QCOMPARE(bench.log, (QStringList{"back down left 50,50", "back up left 50,50"}));
+        }
+        QCOMPARE(bench.log.filter("front"), QStringList());
+    }
+
+    void dragCancelledWhenTheMouseGoesElsewhere_data()
+    {
+        QTest::addColumn<bool>("wholeApplication");
+        QTest::newRow("another window of the program activated") << false;
+        QTest::newRow("the application deactivated") << true;
+    }
+
+    void dragCancelledWhenTheMouseGoesElsewhere()
+    {
+        QFETCH(bool, wholeApplication);
+        Bench bench;
+        Probe* source = bench.add("source", {10, 10, 40, 40});
+        source->dragOnRight = true;
+        source->reportEndDrag();
+        bench.add("target", {100, 10, 50, 50})->acceptDrops(true);
+        QWidget other;
+        other.resize(100, 100);
+        other.move(600, 50);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        bench.window.activateWindow();
+        QTRY_VERIFY(bench.window.isActiveWindow());
+        bench.press(Qt::RightButton, {20, 20});
+        bench.move({110, 20});
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Drag);
+        bench.log.clear();
+        if (wholeApplication) {
+            QEvent deactivate(QEvent::ApplicationDeactivate);
+            QCoreApplication::sendEvent(qApp, &deactivate);
+        } else {
+            other.activateWindow();
+            QTRY_VERIFY(other.isActiveWindow());
+        }
+        settle();
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Nobody);
+        QCOMPARE(bench.log, (QStringList{"target over leave source 10,10", "source end none"}));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        bench.release(Qt::RightButton, {110, 20});
+    }
+
+    void scrollRangeShrinksWhenTheFarthestControlDrawsBack_data()
+    {
+        QTest::addColumn<Qt::Orientation>("axis");
+        QTest::addColumn<QString>("change");
+        for (const QString change : {"moved back", "hidden", "freed"}) {
+            QTest::addRow("right, %s", qPrintable(change)) << Qt::Horizontal << change;
+            QTest::addRow("bottom, %s", qPrintable(change)) << Qt::Vertical << change;
+        }
+    }
+
+    void scrollRangeShrinksWhenTheFarthestControlDrawsBack()
+    {
+        QFETCH(Qt::Orientation, axis);
+        QFETCH(QString, change);
+        Bench bench;
+        const bool across = axis == Qt::Horizontal;
+        auto at = [across](int far) {
+            return across ? QRect(far - 40, 10, 40, 40) : QRect(10, far - 40, 40, 40);
+        };
+        bench.add("nearer", at(500));
+        QPointer<Probe> farthest = bench.add("farthest", at(700));
+        QScrollBar* bar =
+            across ? bench.surface->horizontalScrollBar() : bench.surface->verticalScrollBar();
+        auto visible = [&] {
+            const QSize size = bench.surface->viewport()->size();
+            return across ? size.width() : size.height();
+        };
+        QCOMPARE(bar->maximum(), 700 - visible());
+        if (change == "moved back")
+            farthest->SetBounds(10, 10, 40, 40);
+        else if (change == "hidden")
+            farthest->SetVisible(false);
+        else
+            farthest->Free();
+        settle();
+        QCOMPARE(bar->maximum(), 500 - visible());
     }
 
     void colourKeyIsTheBottomLeftPixelWhenDrawn()

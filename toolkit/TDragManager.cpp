@@ -2,9 +2,9 @@
 
 #include "Services.h"
 #include "TGraphicControl.h"
+#include "TPointerFeedback.h"
 #include "TScrollBox.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -13,69 +13,96 @@
 
 namespace toolkit {
 
+namespace {
+
+/// @p windowPoint of @p window in the pixels of @p widget, found through the widgets' own
+/// geometry; nothing when @p widget lies in another window.
+bool fromWindow(const QWidget* window, const QWidget* widget, const QPoint& windowPoint,
+                QPoint& point)
+{
+    if (!window || !widget || (widget != window && !window->isAncestorOf(widget)))
+        return false;
+    point = widget->mapFrom(window, windowPoint);
+    return true;
+}
+
+/// A point of the source's window in the client pixels of a drag target.
+QPoint clientPoint(const QWidget* window, QObject* target, const QPoint& windowPoint)
+{
+    QPoint point;
+    if (auto* control = qobject_cast<TGraphicControl*>(target)) {
+        if (control->Parent() &&
+            fromWindow(window, control->Parent()->viewport(), windowPoint, point))
+            return point - control->BoundsRect().topLeft();
+        return {};
+    }
+    if (auto* box = qobject_cast<TScrollBox*>(target))
+        return fromWindow(window, box->viewport(), windowPoint, point) ? point : QPoint();
+    if (auto* widget = qobject_cast<QWidget*>(target))
+        return fromWindow(window, widget, windowPoint, point) ? point : QPoint();
+    return {};
+}
+
+} // namespace
+
 TDragManager& TDragManager::Instance()
 {
     static TDragManager* manager = new TDragManager; // lives as long as the program
     return *manager;
 }
 
-QPoint TargetClientPoint(QObject* target, const QPoint& globalPos)
-{
-    if (auto* control = qobject_cast<TGraphicControl*>(target)) {
-        if (!control->Parent())
-            return {};
-        return control->Parent()->viewport()->mapFromGlobal(globalPos) -
-               control->BoundsRect().topLeft();
-    }
-    if (auto* box = qobject_cast<TScrollBox*>(target))
-        return box->viewport()->mapFromGlobal(globalPos);
-    if (auto* widget = qobject_cast<QWidget*>(target))
-        return widget->mapFromGlobal(globalPos);
-    return {};
-}
-
-void TDragManager::Begin(TGraphicControl* source, bool immediate, int threshold)
+void TDragManager::Begin(TGraphicControl* source, const QPoint& at, bool immediate, int threshold)
 {
     if (InProgress() || !source || !source->Parent())
         return;
     m_source = source;
+    m_viewport = source->Parent()->viewport();
     m_target = nullptr;
     m_active = false;
     m_threshold = threshold;
-    m_start = source->Parent()->PointerPosition();
+    m_start = inWindow(at);
     m_last = m_start;
     QToolTip::hideText();
     qApp->installEventFilter(this);
     if (immediate) {
         m_active = true;
-        MouseMove(m_start);
+        moveTo(m_start);
     }
 }
 
-void TDragManager::MouseMove(const QPoint& globalPos)
+QPoint TDragManager::inWindow(const QPoint& at) const
 {
-    if (!InProgress())
-        return;
+    return m_viewport ? m_viewport->mapTo(m_viewport->window(), at) : at;
+}
+
+void TDragManager::MouseMove(const QPoint& at)
+{
+    if (InProgress())
+        moveTo(inWindow(at));
+}
+
+void TDragManager::moveTo(const QPoint& windowPoint)
+{
     if (!m_active) {
-        const QPoint moved = globalPos - m_start;
+        const QPoint moved = windowPoint - m_start;
         if (std::abs(moved.x()) < m_threshold && std::abs(moved.y()) < m_threshold) {
-            m_last = globalPos;
+            m_last = windowPoint;
             return;
         }
         m_active = true;
     }
-    moveTo(findTarget(globalPos), globalPos);
+    carryTo(findTarget(windowPoint), windowPoint);
 }
 
-bool TDragManager::MoveOver(QObject* target, const QPoint& globalPos)
+bool TDragManager::MoveOver(QObject* target, const QPoint& at)
 {
     if (!InProgress())
         return false;
     m_active = true;
-    return moveTo(target, globalPos);
+    return carryTo(target, inWindow(at));
 }
 
-bool TDragManager::moveTo(QObject* target, const QPoint& globalPos)
+bool TDragManager::carryTo(QObject* target, const QPoint& windowPoint)
 {
     if (target != m_target) {
         if (m_target)
@@ -84,24 +111,25 @@ bool TDragManager::moveTo(QObject* target, const QPoint& globalPos)
             return false;
         m_target = target;
         if (m_target)
-            ask(m_target, TDragState::dsDragEnter, globalPos);
+            ask(m_target, TDragState::dsDragEnter, windowPoint);
         if (!InProgress())
             return false;
     }
-    const bool accepted = m_target && ask(m_target, TDragState::dsDragMove, globalPos);
+    const bool accepted = m_target && ask(m_target, TDragState::dsDragMove, windowPoint);
     if (!InProgress())
         return false;
     showCursor(accepted);
-    m_last = globalPos;
+    m_last = windowPoint;
     return accepted;
 }
 
-void TDragManager::Drop(const QPoint& globalPos)
+void TDragManager::Drop(const QPoint& at)
 {
     if (!InProgress())
         return;
-    if (globalPos != m_last)
-        MouseMove(globalPos);
+    const QPoint windowPoint = inWindow(at);
+    if (windowPoint != m_last)
+        moveTo(windowPoint);
     finish(true);
 }
 
@@ -121,6 +149,7 @@ void TDragManager::finish(bool drop)
         return;
     QPointer<TGraphicControl> source = m_source;
     QPointer<QObject> target = m_target;
+    const QPointer<QWidget> window = m_viewport ? m_viewport->window() : nullptr;
     const bool active = m_active;
     const QPoint last = m_last;
     // The last question is asked while the drag still holds the mouse.
@@ -128,7 +157,7 @@ void TDragManager::finish(bool drop)
     reset();
 
     QObject* dropTarget = (drop && active && accepted) ? target.data() : nullptr;
-    const QPoint client = dropTarget ? TargetClientPoint(dropTarget, last) : QPoint();
+    const QPoint client = dropTarget ? clientPoint(window, dropTarget, last) : QPoint();
     if (dropTarget) {
         if (auto* control = qobject_cast<TGraphicControl*>(dropTarget)) {
             if (control->OnDragDrop)
@@ -152,6 +181,7 @@ void TDragManager::reset()
 {
     m_source = nullptr;
     m_target = nullptr;
+    m_viewport = nullptr;
     m_active = false;
     qApp->removeEventFilter(this);
     if (m_cursorOverridden) {
@@ -183,9 +213,10 @@ void TDragManager::showCursor(bool accepted)
     }
 }
 
-bool TDragManager::ask(QObject* target, TDragState state, const QPoint& globalPos)
+bool TDragManager::ask(QObject* target, TDragState state, const QPoint& windowPoint)
 {
-    const QPoint client = TargetClientPoint(target, globalPos);
+    const QPoint client =
+        clientPoint(m_viewport ? m_viewport->window() : nullptr, target, windowPoint);
     TGraphicControl* source = m_source;
     // As in the class library, a handler starts from "accept" and must refuse explicitly.
     bool accept = true;
@@ -205,19 +236,21 @@ bool TDragManager::ask(QObject* target, TDragState state, const QPoint& globalPo
     return false;
 }
 
-QObject* TDragManager::findTarget(const QPoint& globalPos) const
+QObject* TDragManager::findTarget(const QPoint& windowPoint) const
 {
-    QWidget* widget = QApplication::widgetAt(globalPos);
+    // The window control under the pointer, found in the window's own pixels; outside the window
+    // there is none.
+    QWidget* window = m_viewport ? m_viewport->window() : nullptr;
+    if (!window || !window->rect().contains(windowPoint))
+        return nullptr;
+    QWidget* widget = window->childAt(windowPoint);
     if (!widget)
-        return nullptr;
-    const Qt::WindowType kind = widget->window()->windowType();
-    if (kind == Qt::ToolTip || kind == Qt::Popup)
-        return nullptr;
+        widget = window;
     for (QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
         auto* box = qobject_cast<TScrollBox*>(ancestor);
         if (!box)
             continue;
-        const QPoint point = box->viewport()->mapFromGlobal(globalPos);
+        const QPoint point = box->viewport()->mapFrom(window, windowPoint);
         if (box->viewport()->rect().contains(point)) {
             if (TGraphicControl* control = box->ControlAt(point))
                 return control;
@@ -238,8 +271,7 @@ bool TDragManager::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowDeactivate:
         // Another window took the mouse.
-        if (InProgress() && m_source && m_source->Parent() &&
-            watched == m_source->Parent()->window())
+        if (InProgress() && m_viewport && watched == m_viewport->window())
             Cancel();
         break;
     case QEvent::ApplicationDeactivate:

@@ -56,7 +56,7 @@ void TGraphicControl::SetCursor(TCursor cursor)
 {
     m_cursor = cursor;
     if (m_parent)
-        m_parent->ControlCursorChanged(this);
+        m_parent->ControlCursorChanged();
 }
 
 void TGraphicControl::BringToFront()
@@ -75,9 +75,7 @@ void TGraphicControl::BeginDrag(bool immediate, int threshold)
 {
     if (!m_parent)
         return;
-    m_parent->ReleaseLeftButtonOf(this);
-    TDragManager::Instance().Begin(this, immediate,
-                                   threshold < 0 ? DefaultDragThreshold : threshold);
+    m_parent->BeginDrag(this, immediate, threshold < 0 ? DefaultDragThreshold : threshold);
 }
 
 void TGraphicControl::Invalidate()

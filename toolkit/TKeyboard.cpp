@@ -308,11 +308,11 @@ bool TKeyboard::pickUp()
     return m_dragging;
 }
 
-QPoint TKeyboard::globalPlaceCentre(TGraphicControl* control) const
+QPoint TKeyboard::placeCentre(TGraphicControl* control) const
 {
     const std::optional<QRect> place = placeOf(control);
     const QPoint client = place ? place->center() : control->ClientRect().center();
-    return m_box->viewport()->mapToGlobal(control->BoundsRect().topLeft() + client);
+    return control->BoundsRect().topLeft() + client;
 }
 
 void TKeyboard::nextPlace(bool forwards)
@@ -343,7 +343,7 @@ void TKeyboard::nextPlace(bool forwards)
         TGraphicControl* place = places[index];
         if (!place)
             continue;
-        const bool accepted = drag.MoveOver(place, globalPlaceCentre(place));
+        const bool accepted = drag.MoveOver(place, placeCentre(place));
         if (!drag.InProgress())
             return;
         if (accepted) {
@@ -353,7 +353,7 @@ void TKeyboard::nextPlace(bool forwards)
             return;
         }
     }
-    drag.MoveOver(nullptr, globalPlaceCentre(source));
+    drag.MoveOver(nullptr, placeCentre(source));
     m_placeControl = nullptr;
     showMarks();
 }
@@ -369,7 +369,7 @@ void TKeyboard::discard()
     TGraphicControl* bin = discardPlace();
     if (!bin || bin == m_focused || !pickUp())
         return;
-    TDragManager::Instance().MoveOver(bin, globalPlaceCentre(bin));
+    TDragManager::Instance().MoveOver(bin, placeCentre(bin));
     drop();
 }
 

@@ -71,7 +71,8 @@ private:
 
     TGraphicControl* frontMost() const;
     TGraphicControl* discardPlace() const;
-    QPoint globalPlaceCentre(TGraphicControl* control) const;
+    /// The middle of the control's drop place, in the workbench's pixels.
+    QPoint placeCentre(TGraphicControl* control) const;
     void press(TGraphicControl* control, TMouseButton button, QPoint at);
     void release(TGraphicControl* control, TMouseButton button, QPoint at);
     void showMarks();

@@ -1,22 +1,16 @@
 #include "TScrollBox.h"
 
-#include "Services.h"
 #include "TDragManager.h"
 #include "TGraphicControl.h"
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
-#include <algorithm>
 
 namespace toolkit {
 
 namespace {
-
-const QEvent::Type FlushEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 bool toMouseButton(Qt::MouseButton qtButton, TMouseButton& button)
 {
@@ -37,21 +31,9 @@ bool toMouseButton(Qt::MouseButton qtButton, TMouseButton& button)
 
 } // namespace
 
-Qt::CursorShape QtCursorShape(TCursor cursor)
-{
-    switch (cursor) {
-    case crHandPoint:
-        return Qt::PointingHandCursor;
-    case crDrag:
-        return Qt::DragMoveCursor;
-    case crNoDrop:
-        return Qt::ForbiddenCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
-TScrollBox::TScrollBox(QWidget* parent) : QAbstractScrollArea(parent)
+TScrollBox::TScrollBox(QWidget* parent)
+    : QAbstractScrollArea(parent), m_feedback(viewport()), m_mouse(m_order, m_feedback),
+      m_repaints([this](const QRegion& invalid) { flush(invalid); }, this)
 {
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,16 +42,16 @@ TScrollBox::TScrollBox(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetBorderStyle(m_borderStyle);
-    m_surface = QImage(viewport()->size(), QImage::Format_RGB32);
-    m_surface.fill(m_color);
+    m_picture.Resize(viewport()->size());
+    m_picture.Image().fill(m_color);
 }
 
 TScrollBox::~TScrollBox()
 {
     TDragManager::Instance().Forget(this);
-    for (TGraphicControl* control : m_controls)
+    for (TGraphicControl* control : m_order.Controls())
         control->m_parent = nullptr;
-    m_controls.clear();
+    m_order.Clear();
     // The owned controls go before the surface they would otherwise report to.
     const auto owned = findChildren<TGraphicControl*>(Qt::FindDirectChildrenOnly);
     qDeleteAll(owned);
@@ -92,33 +74,20 @@ void TScrollBox::SetBorderStyle(TBorderStyle style)
 void TScrollBox::SetColor(const QColor& color)
 {
     m_color = color;
-    InvalidateRect(m_surface.rect());
-}
-
-TGraphicControl* TScrollBox::ControlAt(const QPoint& point) const
-{
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        TGraphicControl* control = *it;
-        if (control->Visible() && control->Enabled() && control->BoundsRect().contains(point))
-            return control;
-    }
-    return nullptr;
+    InvalidateRect(m_picture.Rect());
 }
 
 void TScrollBox::InvalidateRect(const QRect& rect)
 {
-    const QRect visible = rect & m_surface.rect();
-    if (!visible.isEmpty())
-        m_invalid += visible;
-    postFlush();
+    m_repaints.Add(rect & m_picture.Rect());
 }
 
 void TScrollBox::RepaintNow(const QRect& rect)
 {
-    const QRect visible = rect & m_surface.rect();
+    const QRect visible = rect & m_picture.Rect();
     if (visible.isEmpty())
         return;
-    render(visible);
+    paint(visible);
     ShowNow(visible);
 }
 
@@ -128,113 +97,23 @@ void TScrollBox::ShowNow(const QRect& rect)
         viewport()->repaint(rect);
 }
 
-void TScrollBox::FlushInvalid()
+void TScrollBox::flush(const QRegion& invalid)
 {
     updateScrollRange();
-    if (m_invalid.isEmpty())
+    if (invalid.isEmpty())
         return;
-    const QRegion region = m_invalid;
-    m_invalid = QRegion();
-    render(region);
-    viewport()->update(region);
+    paint(invalid);
+    viewport()->update(invalid);
 }
 
-void TScrollBox::postFlush()
+void TScrollBox::paint(const QRegion& region)
 {
-    // Geometry changes also change the scroll range, so a flush is posted even for an area that
-    // lies outside the visible part.
-    if (m_flushPosted)
-        return;
-    m_flushPosted = true;
-    QCoreApplication::postEvent(this, new QEvent(FlushEventType));
-}
-
-void TScrollBox::render(const QRegion& region)
-{
-    if (m_surface.isNull() || region.isEmpty())
-        return;
-    QPainter painter(&m_surface);
-    painter.setClipRegion(region);
-    painter.fillRect(region.boundingRect(), m_color);
-    // Only the controls that meet the area are painted; the copy also keeps the walk safe should a
-    // control's painting change the list.
-    const QRect area = region.boundingRect();
-    // Written out: this test runs for every control at every repaint.
-    auto meetsArea = [&area](const QRect& bounds) {
-        return bounds.left() <= area.right() && area.left() <= bounds.right() &&
-               bounds.top() <= area.bottom() && area.top() <= bounds.bottom() && !bounds.isEmpty();
-    };
-    std::vector<TGraphicControl*> controls;
-    for (TGraphicControl* control : m_controls) {
-        if (meetsArea(control->m_bounds) && control->Visible() && !control->Destroying())
-            controls.push_back(control);
-    }
-    for (TGraphicControl* control : controls) {
-        const QRect bounds = control->BoundsRect();
-        if (!region.intersects(bounds))
-            continue;
-        painter.save();
-        painter.setClipRect(bounds, Qt::IntersectClip);
-        painter.translate(bounds.topLeft());
-        control->Canvas()->BeginPaint(&painter);
-        Guarded([control] { control->Paint(); });
-        control->Canvas()->EndPaint();
-        painter.restore();
-    }
-    painter.end();
-    for (const auto& [control, clientRect] : m_frames) {
-        for (const QRect& area : region)
-            invertFrame(control, clientRect, area);
-    }
+    m_picture.Paint(region, m_order, m_color, m_frames);
 }
 
 void TScrollBox::ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect)
 {
-    if (!control->Visible() || clientRect.isEmpty())
-        return;
-    invertFrame(control, clientRect, m_surface.rect());
-    ShowNow(clientRect.translated(control->BoundsRect().topLeft()) & m_surface.rect());
-    const auto up = std::find_if(m_frames.begin(), m_frames.end(),
-                                 [control](const auto& frame) { return frame.first == control; });
-    if (up != m_frames.end())
-        m_frames.erase(up);
-    else
-        m_frames.emplace_back(control, clientRect);
-}
-
-bool TScrollBox::HasFocusFrame(const TGraphicControl* control) const
-{
-    return std::any_of(m_frames.begin(), m_frames.end(),
-                       [control](const auto& frame) { return frame.first == control; });
-}
-
-void TScrollBox::invertFrame(const TGraphicControl* control, const QRect& clientRect,
-                             const QRect& area)
-{
-    if (!control->Visible() || control->Destroying())
-        return;
-    const QRect bounds = control->BoundsRect();
-    const QRect clip = bounds & area & m_surface.rect();
-    if (clip.isEmpty())
-        return;
-    const QRect frame = clientRect.translated(bounds.topLeft());
-    // Every other pixel counted from the control's corner; each border pixel is visited once,
-    // corners included, so inverting twice restores every pixel.
-    auto invert = [&](int x, int y) {
-        if (((x - bounds.left()) + (y - bounds.top())) % 2 != 0 || !clip.contains(x, y))
-            return;
-        reinterpret_cast<QRgb*>(m_surface.scanLine(y))[x] ^= 0x00ffffffu;
-    };
-    for (int x = frame.left(); x <= frame.right(); ++x) {
-        invert(x, frame.top());
-        if (frame.bottom() != frame.top())
-            invert(x, frame.bottom());
-    }
-    for (int y = frame.top() + 1; y < frame.bottom(); ++y) {
-        invert(frame.left(), y);
-        if (frame.right() != frame.left())
-            invert(frame.right(), y);
-    }
+    ShowNow(m_frames.Toggle(m_picture.Image(), control, clientRect));
 }
 
 void TScrollBox::updateScrollRange()
@@ -242,7 +121,7 @@ void TScrollBox::updateScrollRange()
     int right = 0;
     int bottom = 0;
     if (m_autoScroll) {
-        const QPoint extent = controlsExtent();
+        const QPoint extent = m_extent.Extent(m_order);
         right = extent.x() + horizontalScrollBar()->value();
         bottom = extent.y() + verticalScrollBar()->value();
     }
@@ -255,51 +134,6 @@ void TScrollBox::updateScrollRange()
     verticalScrollBar()->setRange(0, std::max(0, bottom - visible.height()));
 }
 
-QPoint TScrollBox::controlsExtent()
-{
-    // The class library's automatic range: the farthest right and bottom edge of any visible
-    // control. Kept between flushes, so a hand-move step does not walk every control.
-    if (m_extentStale) {
-        m_extent = QPoint(0, 0);
-        for (TGraphicControl* control : m_controls) {
-            if (!control->Visible() || control->Destroying())
-                continue;
-            m_extent.rx() = std::max(m_extent.x(), control->Left() + control->Width());
-            m_extent.ry() = std::max(m_extent.y(), control->Top() + control->Height());
-        }
-        m_extentStale = false;
-    }
-    return m_extent;
-}
-
-void TScrollBox::extentMoved(const QRect& oldBounds, const QRect& newBounds)
-{
-    if (m_extentStale)
-        return;
-    const QPoint oldEdge(oldBounds.left() + oldBounds.width(),
-                         oldBounds.top() + oldBounds.height());
-    const QPoint newEdge(newBounds.left() + newBounds.width(),
-                         newBounds.top() + newBounds.height());
-    // Growing is cheap to follow; a control that held an edge and drew back needs a new count.
-    if ((oldEdge.x() >= m_extent.x() && newEdge.x() < oldEdge.x()) ||
-        (oldEdge.y() >= m_extent.y() && newEdge.y() < oldEdge.y())) {
-        m_extentStale = true;
-        return;
-    }
-    m_extent.rx() = std::max(m_extent.x(), newEdge.x());
-    m_extent.ry() = std::max(m_extent.y(), newEdge.y());
-}
-
-bool TScrollBox::event(QEvent* event)
-{
-    if (event->type() == FlushEventType) {
-        m_flushPosted = false;
-        FlushInvalid();
-        return true;
-    }
-    return QAbstractScrollArea::event(event);
-}
-
 void TScrollBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -309,32 +143,26 @@ void TScrollBox::resizeEvent(QResizeEvent* event)
 bool TScrollBox::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Resize: {
-        m_surface = QImage(viewport()->size(), QImage::Format_RGB32);
-        m_invalid = QRegion();
-        render(m_surface.rect());
+    case QEvent::Resize:
+        m_picture.Resize(viewport()->size());
+        m_repaints.Clear();
+        paint(m_picture.Rect());
         updateScrollRange();
         return true;
-    }
     case QEvent::Paint: {
         QPainter painter(viewport());
         for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
-            painter.drawImage(rect, m_surface, rect);
+            painter.drawImage(rect, m_picture.Image(), rect);
         return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // The second press of a double click is one more press.
-        mousePress(static_cast<QMouseEvent*>(event));
-        return true;
     case QEvent::MouseMove:
-        mouseMove(static_cast<QMouseEvent*>(event));
-        return true;
     case QEvent::MouseButtonRelease:
-        mouseRelease(static_cast<QMouseEvent*>(event));
-        return true;
+        return mouseEvent(event);
     case QEvent::ToolTip:
-        return showHint(static_cast<QHelpEvent*>(event));
+        m_mouse.ShowHint(static_cast<QHelpEvent*>(event));
+        return true;
     case QEvent::ContextMenu:
         return true;
     default:
@@ -342,197 +170,93 @@ bool TScrollBox::viewportEvent(QEvent* event)
     }
 }
 
-void TScrollBox::scrollContentsBy(int dx, int dy)
+bool TScrollBox::mouseEvent(QEvent* event)
 {
-    for (TGraphicControl* control : m_controls)
-        control->m_bounds.translate(dx, dy);
-    m_extentStale = true;
-    InvalidateRect(m_surface.rect());
-}
-
-void TScrollBox::mousePress(QMouseEvent* event)
-{
-    m_pointer = event->position().toPoint();
-    TMouseButton button;
-    if (!toMouseButton(event->button(), button) || TDragManager::Instance().InProgress())
-        return;
-    releaseLostLeftButton(button == TMouseButton::mbLeft ? Qt::NoButton : event->buttons());
-    QToolTip::hideText();
-    if (m_holdingMouse)
-        return;
-    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
-    if (button == TMouseButton::mbLeft) {
-        m_capture = target;
-        m_holdingMouse = !target;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    TMouseInput input;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        input.Action = TMouseAction::maPress;
+        break;
+    case QEvent::MouseButtonDblClick:
+        input.Action = TMouseAction::maDoubleClick;
+        break;
+    case QEvent::MouseButtonRelease:
+        input.Action = TMouseAction::maRelease;
+        break;
+    default:
+        input.Action = TMouseAction::maMove;
+        break;
     }
-    if (target && target->OnMouseDown) {
-        const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] {
-            target->OnMouseDown(target, button, event->modifiers(), client.x(), client.y());
-        });
-    }
-    updateCursor();
-}
-
-void TScrollBox::mouseMove(QMouseEvent* event)
-{
-    m_pointer = event->position().toPoint();
-    TDragManager& drag = TDragManager::Instance();
-    if (drag.InProgress()) {
-        drag.MouseMove(event->globalPosition().toPoint());
-        return;
-    }
-    releaseLostLeftButton(event->buttons());
-    if (m_holdingMouse)
-        return;
-    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
-    if (target && target->OnMouseMove) {
-        const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] { target->OnMouseMove(target, event->modifiers(), client.x(), client.y()); });
-    }
-    updateCursor();
-}
-
-void TScrollBox::mouseRelease(QMouseEvent* event)
-{
-    m_pointer = event->position().toPoint();
-    TMouseButton button;
-    if (!toMouseButton(event->button(), button))
-        return;
-    TDragManager& drag = TDragManager::Instance();
-    if (drag.InProgress()) {
-        // The drag holds the mouse: no control sees the release that drops it.
-        if (button != TMouseButton::mbMiddle)
-            drag.Drop(event->globalPosition().toPoint());
-        return;
-    }
-    if (m_holdingMouse) {
-        m_holdingMouse = button != TMouseButton::mbLeft;
-        return;
-    }
-    QPointer<TGraphicControl> target = m_capture ? m_capture.data() : ControlAt(m_pointer);
-    if (button == TMouseButton::mbLeft)
-        m_capture = nullptr;
-    if (target && target->OnMouseUp) {
-        const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded(
-            [&] { target->OnMouseUp(target, button, event->modifiers(), client.x(), client.y()); });
-    }
-    updateCursor();
-}
-
-void TScrollBox::releaseLostLeftButton(Qt::MouseButtons held)
-{
-    // The left button's release went elsewhere (a modal box took the mouse meanwhile): what holds
-    // the mouse gets it now, at the pointer, as the release it missed.
-    if (held & Qt::LeftButton)
-        return;
-    m_holdingMouse = false;
-    if (m_capture)
-        ReleaseLeftButtonOf(m_capture);
-}
-
-bool TScrollBox::showHint(QHelpEvent* event)
-{
-    TGraphicControl* control = ControlAt(event->pos());
-    if (!control || !control->ShowHint() || control->Hint().isEmpty() ||
-        TDragManager::Instance().InProgress()) {
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    QToolTip::showText(event->globalPos(), control->Hint(), viewport(), control->BoundsRect());
+    input.Point = mouse->position().toPoint();
+    input.Shift = mouse->modifiers();
+    input.LeftHeld = mouse->buttons().testFlag(Qt::LeftButton);
+    // Buttons the workbench does not know are not passed on.
+    if (input.Action == TMouseAction::maMove || toMouseButton(mouse->button(), input.Button))
+        m_mouse.Handle(input);
     return true;
 }
 
-void TScrollBox::updateCursor()
+void TScrollBox::scrollContentsBy(int dx, int dy)
 {
-    if (TDragManager::Instance().InProgress())
-        return;
-    TGraphicControl* control = m_capture ? m_capture.data() : ControlAt(m_pointer);
-    viewport()->setCursor(QtCursorShape(control ? control->Cursor() : crDefault));
-}
-
-QPoint TScrollBox::PointerPosition() const
-{
-    return viewport()->mapToGlobal(m_pointer);
+    for (TGraphicControl* control : m_order.Controls())
+        control->m_bounds.translate(dx, dy);
+    m_extent.Recount();
+    InvalidateRect(m_picture.Rect());
 }
 
 void TScrollBox::InsertControl(TGraphicControl* control)
 {
-    m_controls.push_back(control);
-    m_extentStale = true;
+    m_order.Append(control);
+    m_extent.Recount();
     InvalidateRect(control->BoundsRect());
 }
 
 void TScrollBox::RemoveControl(TGraphicControl* control)
 {
-    auto it = std::find(m_controls.begin(), m_controls.end(), control);
-    if (it == m_controls.end())
+    if (!m_order.Remove(control))
         return;
-    m_controls.erase(it);
-    m_extentStale = true;
-    if (m_capture == control)
-        m_capture = nullptr;
-    m_frames.erase(std::remove_if(m_frames.begin(), m_frames.end(),
-                                  [control](const auto& frame) { return frame.first == control; }),
-                   m_frames.end());
+    m_extent.Recount();
+    m_mouse.Forget(control);
+    m_frames.Forget(control);
     InvalidateRect(control->BoundsRect());
 }
 
 void TScrollBox::MoveToFront(TGraphicControl* control)
 {
-    auto it = std::find(m_controls.begin(), m_controls.end(), control);
-    if (it == m_controls.end() || std::next(it) == m_controls.end())
-        return;
-    m_controls.erase(it);
-    m_controls.push_back(control);
-    InvalidateRect(control->BoundsRect());
+    if (m_order.MoveToFront(control))
+        InvalidateRect(control->BoundsRect());
 }
 
 void TScrollBox::MoveToBack(TGraphicControl* control)
 {
-    auto it = std::find(m_controls.begin(), m_controls.end(), control);
-    if (it == m_controls.end() || it == m_controls.begin())
-        return;
-    m_controls.erase(it);
-    m_controls.insert(m_controls.begin(), control);
-    InvalidateRect(control->BoundsRect());
+    if (m_order.MoveToBack(control))
+        InvalidateRect(control->BoundsRect());
 }
 
 void TScrollBox::ControlMoved(TGraphicControl* control, const QRect& oldBounds)
 {
     if (!control->Visible())
         return;
-    extentMoved(oldBounds, control->BoundsRect());
+    m_extent.ControlMoved(oldBounds, control->BoundsRect());
     InvalidateRect(oldBounds);
     InvalidateRect(control->BoundsRect());
 }
 
 void TScrollBox::ControlShownOrHidden(TGraphicControl* control)
 {
-    m_extentStale = true;
+    m_extent.Recount();
     InvalidateRect(control->BoundsRect());
 }
 
-void TScrollBox::ControlCursorChanged(TGraphicControl* control)
+void TScrollBox::ControlCursorChanged()
 {
-    Q_UNUSED(control);
-    updateCursor();
+    m_mouse.RefreshCursor();
 }
 
-void TScrollBox::ReleaseLeftButtonOf(TGraphicControl* control)
+void TScrollBox::BeginDrag(TGraphicControl* source, bool immediate, int threshold)
 {
-    if (m_capture != control)
-        return;
-    m_capture = nullptr;
-    if (control->OnMouseUp) {
-        const QPoint client = m_pointer - control->BoundsRect().topLeft();
-        Guarded([&] {
-            control->OnMouseUp(control, TMouseButton::mbLeft, Qt::NoModifier, client.x(),
-                               client.y());
-        });
-    }
+    m_mouse.BeginDrag(source, immediate, threshold);
 }
 
 } // namespace toolkit

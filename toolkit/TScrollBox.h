@@ -1,15 +1,17 @@
 #pragma once
 
-#include "TGraphicControl.h"
+#include "TFocusFrames.h"
+#include "TMouseRouter.h"
+#include "TPointerFeedback.h"
+#include "TRepaintQueue.h"
+#include "TScrollExtent.h"
+#include "TStackingOrder.h"
+#include "TSurfacePicture.h"
 #include "Types.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
-#include <QPointer>
-#include <QRegion>
 #include <vector>
-
-class QHelpEvent;
 
 namespace toolkit {
 
@@ -30,15 +32,13 @@ enum class TBorderStyle
     bsSingle
 };
 
-Qt::CursorShape QtCursorShape(TCursor cursor);
-
-/// @brief The workbench surface: a white scrolling area on which windowless controls live.
+/// @brief The workbench surface as a Qt scroll area: it joins the windowless controls, their
+/// picture, its repaints, the mouse and the scroll bars to one widget, and keeps the workbench's
+/// settings.
 ///
-/// It keeps one picture of what the screen shows (Surface). A control that moves or changes its
-/// place in the stacking order invalidates its old and new rectangles; they are repainted, white
-/// first and then every control back to front, once the current event has been handled. Mouse
-/// presses go to the front-most control under the pointer; while the left button is held, the
-/// control it was pressed on holds the mouse, or the workbench itself when it was pressed on none.
+/// A control that moves or changes its place in the stacking order invalidates its old and new
+/// rectangles; they are repainted once the current event has been handled. Mouse events of the
+/// viewport become toolkit mouse input for the routing; hints and scrolling are handled here.
 /// Keys reach it only through a keyboard (TKeyboard), which the window gives it.
 class TScrollBox : public QAbstractScrollArea
 {
@@ -48,7 +48,8 @@ public:
     explicit TScrollBox(QWidget* parent = nullptr);
     ~TScrollBox() override;
 
-    // The workbench settings, applied by the window.
+    // The workbench settings, applied by the window. Align and Ctl3D are only kept: the window's
+    // layout and Qt's style already give the workbench its place and its look.
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align) { m_align = align; }
     bool AutoScroll() const { return m_autoScroll; }
@@ -61,16 +62,19 @@ public:
     void SetCtl3D(bool on) { m_ctl3D = on; }
 
     /// The controls from back to front.
-    const std::vector<TGraphicControl*>& Controls() const { return m_controls; }
+    const std::vector<TGraphicControl*>& Controls() const { return m_order.Controls(); }
     /// The front-most visible, enabled control whose rectangle holds @p point (viewport pixels).
-    TGraphicControl* ControlAt(const QPoint& point) const;
-    TGraphicControl* CaptureControl() const { return m_capture; }
-    /// Where the pointer was at the last mouse event, in screen pixels.
-    QPoint PointerPosition() const;
+    TGraphicControl* ControlAt(const QPoint& point) const { return m_order.ControlAt(point); }
+    /// The control holding the mouse with the left button, if any.
+    TGraphicControl* CaptureControl() const { return m_mouse.CaptureControl(); }
+    /// Who holds the mouse now.
+    TMouseRouter::THolder MouseHolder() const { return m_mouse.Holder(); }
+    /// Hands toolkit mouse input to the routing, as the viewport's mouse events are.
+    void HandleMouse(const TMouseInput& input) { m_mouse.Handle(input); }
 
     /// What the workbench shows, one pixel per viewport pixel.
-    QImage& Surface() { return m_surface; }
-    const QImage& Surface() const { return m_surface; }
+    QImage& Surface() { return m_picture.Image(); }
+    const QImage& Surface() const { return m_picture.Image(); }
 
     void InvalidateRect(const QRect& rect);
     /// Repaints @p rect at once, leaving areas invalidated earlier pending.
@@ -78,19 +82,18 @@ public:
     /// Puts @p rect of the surface on screen at once.
     void ShowNow(const QRect& rect);
     /// Repaints every pending invalid area now; the event loop does this after each event.
-    void FlushInvalid();
+    void FlushInvalid() { m_repaints.Flush(); }
     /// Inverts the dotted focus frame along @p clientRect of @p control and shows it at once. The
     /// first call puts the frame up and the second takes it down. While it is up the frame goes
     /// with the control and outlives repaints, so the second call always removes it.
     void ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect);
-    bool HasFocusFrame(const TGraphicControl* control) const;
-    bool HasPendingRepaint() const { return !m_invalid.isEmpty(); }
+    bool HasFocusFrame(const TGraphicControl* control) const { return m_frames.IsUp(control); }
+    bool HasPendingRepaint() const { return m_repaints.Pending(); }
 
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
 
 protected:
-    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -98,39 +101,28 @@ protected:
 private:
     friend class TGraphicControl;
 
+    // What the controls report about themselves.
     void InsertControl(TGraphicControl* control);
     void RemoveControl(TGraphicControl* control);
     void MoveToFront(TGraphicControl* control);
     void MoveToBack(TGraphicControl* control);
     void ControlMoved(TGraphicControl* control, const QRect& oldBounds);
-    void ControlCursorChanged(TGraphicControl* control);
+    void ControlCursorChanged();
     void ControlShownOrHidden(TGraphicControl* control);
-    void ReleaseLeftButtonOf(TGraphicControl* control);
+    void BeginDrag(TGraphicControl* source, bool immediate, int threshold);
 
-    void render(const QRegion& region);
-    QPoint controlsExtent();
-    void extentMoved(const QRect& oldBounds, const QRect& newBounds);
-    void postFlush();
+    void flush(const QRegion& invalid);
+    void paint(const QRegion& region);
     void updateScrollRange();
-    void updateCursor();
-    void mousePress(QMouseEvent* event);
-    void mouseMove(QMouseEvent* event);
-    void mouseRelease(QMouseEvent* event);
-    void releaseLostLeftButton(Qt::MouseButtons held);
-    void invertFrame(const TGraphicControl* control, const QRect& clientRect, const QRect& area);
-    bool showHint(QHelpEvent* event);
+    bool mouseEvent(QEvent* event);
 
-    std::vector<TGraphicControl*> m_controls;
-    QPointer<TGraphicControl> m_capture;
-    /// A left press on bare workbench: the workbench itself holds the mouse until the release.
-    bool m_holdingMouse = false;
-    std::vector<std::pair<const TGraphicControl*, QRect>> m_frames;
-    QImage m_surface;
-    QRegion m_invalid;
-    bool m_flushPosted = false;
-    QPoint m_pointer;
-    QPoint m_extent;
-    bool m_extentStale = true;
+    TStackingOrder m_order;
+    TFocusFrames m_frames;
+    TSurfacePicture m_picture;
+    TScrollExtent m_extent;
+    TPointerFeedback m_feedback;
+    TMouseRouter m_mouse;
+    TRepaintQueue m_repaints;
 
     TAlign m_align = TAlign::alNone;
     bool m_autoScroll = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <Qt>
 #include <QtGlobal>
@@ -42,6 +43,27 @@ inline constexpr TCursor crDrag = -12;
 inline constexpr TCursor crHandPoint = -21;
 
 using TShiftState = Qt::KeyboardModifiers;
+
+enum class TMouseAction
+{
+    maPress,
+    maDoubleClick,
+    maMove,
+    maRelease
+};
+
+/// @brief One mouse event as the toolkit sees it, whichever device it came from.
+struct TMouseInput
+{
+    TMouseAction Action = TMouseAction::maMove;
+    /// The button pressed or released; a move has none and leaves it as it is.
+    TMouseButton Button = TMouseButton::mbLeft;
+    TShiftState Shift;
+    /// The left button is down once this event has happened.
+    bool LeftHeld = false;
+    /// The pointer in the client pixels of the workbench that receives the event.
+    QPoint Point;
+};
 
 using TMouseEvent =
     std::function<void(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;

@@ -1,0 +1,167 @@
+#include "TMouseRouter.h"
+
+#include "Services.h"
+#include "TDragManager.h"
+#include "TGraphicControl.h"
+#include "TPointerFeedback.h"
+#include "TStackingOrder.h"
+
+#include <QHelpEvent>
+
+namespace toolkit {
+
+TMouseRouter::TMouseRouter(const TStackingOrder& order, TPointerFeedback& feedback)
+    : m_order(order), m_feedback(feedback)
+{
+}
+
+TMouseRouter::THolder TMouseRouter::Holder() const
+{
+    if (TDragManager::Instance().InProgress())
+        return THolder::Drag;
+    if (m_capture)
+        return THolder::Control;
+    if (m_workbenchHolds)
+        return THolder::Workbench;
+    return THolder::Nobody;
+}
+
+void TMouseRouter::Handle(const TMouseInput& input)
+{
+    m_pointer = input.Point;
+    switch (input.Action) {
+    case TMouseAction::maPress:
+    case TMouseAction::maDoubleClick: // the second press of a double click is one more press
+        press(input);
+        break;
+    case TMouseAction::maMove:
+        move(input);
+        break;
+    case TMouseAction::maRelease:
+        release(input);
+        break;
+    }
+}
+
+TGraphicControl* TMouseRouter::receiver() const
+{
+    return m_capture ? m_capture.data() : m_order.ControlAt(m_pointer);
+}
+
+void TMouseRouter::press(const TMouseInput& input)
+{
+    if (Holder() == THolder::Drag)
+        return;
+    // A left press means the left button went up meanwhile, whatever else is held.
+    releaseLostLeftButton(input.Button != TMouseButton::mbLeft && input.LeftHeld);
+    m_feedback.HideHint();
+    if (Holder() == THolder::Workbench)
+        return;
+    QPointer<TGraphicControl> target = receiver();
+    if (input.Button == TMouseButton::mbLeft) {
+        m_capture = target;
+        m_workbenchHolds = !target;
+    }
+    if (target && target->OnMouseDown) {
+        const QPoint client = m_pointer - target->BoundsRect().topLeft();
+        Guarded([&] {
+            target->OnMouseDown(target, input.Button, input.Shift, client.x(), client.y());
+        });
+    }
+    RefreshCursor();
+}
+
+void TMouseRouter::move(const TMouseInput& input)
+{
+    if (Holder() == THolder::Drag) {
+        TDragManager::Instance().MouseMove(m_pointer);
+        return;
+    }
+    releaseLostLeftButton(input.LeftHeld);
+    if (Holder() == THolder::Workbench)
+        return;
+    QPointer<TGraphicControl> target = receiver();
+    if (target && target->OnMouseMove) {
+        const QPoint client = m_pointer - target->BoundsRect().topLeft();
+        Guarded([&] { target->OnMouseMove(target, input.Shift, client.x(), client.y()); });
+    }
+    RefreshCursor();
+}
+
+void TMouseRouter::release(const TMouseInput& input)
+{
+    switch (Holder()) {
+    case THolder::Drag:
+        // No control sees the release that drops the drag.
+        if (input.Button != TMouseButton::mbMiddle)
+            TDragManager::Instance().Drop(m_pointer);
+        return;
+    case THolder::Workbench:
+        m_workbenchHolds = input.Button != TMouseButton::mbLeft;
+        return;
+    default:
+        break;
+    }
+    QPointer<TGraphicControl> target = receiver();
+    if (input.Button == TMouseButton::mbLeft)
+        m_capture = nullptr;
+    if (target && target->OnMouseUp) {
+        const QPoint client = m_pointer - target->BoundsRect().topLeft();
+        Guarded(
+            [&] { target->OnMouseUp(target, input.Button, input.Shift, client.x(), client.y()); });
+    }
+    RefreshCursor();
+}
+
+void TMouseRouter::releaseLostLeftButton(bool leftHeld)
+{
+    // The left button's release went elsewhere (a modal box took the mouse meanwhile): what holds
+    // the mouse gets it now, at the pointer, as the release it missed.
+    if (leftHeld)
+        return;
+    m_workbenchHolds = false;
+    if (m_capture)
+        releaseLeftButtonOf(m_capture);
+}
+
+void TMouseRouter::releaseLeftButtonOf(TGraphicControl* control)
+{
+    if (m_capture != control)
+        return;
+    m_capture = nullptr;
+    if (control->OnMouseUp) {
+        const QPoint client = m_pointer - control->BoundsRect().topLeft();
+        Guarded([&] {
+            control->OnMouseUp(control, TMouseButton::mbLeft, Qt::NoModifier, client.x(),
+                               client.y());
+        });
+    }
+}
+
+void TMouseRouter::BeginDrag(TGraphicControl* source, bool immediate, int threshold)
+{
+    if (Holder() == THolder::Drag)
+        return;
+    releaseLeftButtonOf(source);
+    TDragManager::Instance().Begin(source, m_pointer, immediate, threshold);
+}
+
+void TMouseRouter::Forget(const TGraphicControl* control)
+{
+    if (m_capture == control)
+        m_capture = nullptr;
+}
+
+void TMouseRouter::RefreshCursor()
+{
+    if (Holder() != THolder::Drag)
+        m_feedback.ShowCursorOf(receiver());
+}
+
+void TMouseRouter::ShowHint(QHelpEvent* request)
+{
+    m_feedback.ShowHintOf(Holder() == THolder::Drag ? nullptr : m_order.ControlAt(request->pos()),
+                          request);
+}
+
+} // namespace toolkit
