@@ -3,6 +3,7 @@
 #include "Services.h"
 #include "ui_UChildForm.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,10 +16,25 @@ namespace {
 /// How long a window manager may take to frame a new window.
 constexpr int FrameWait = 300;
 
+/// A screen reader takes a form that is a window of its own for a window (a frame, with its
+/// caption as title), not for a nameless part of one.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object)
+{
+    auto* form = qobject_cast<TChildForm*>(object);
+    if (className != QLatin1String("TChildForm") || !form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
 } // namespace
 
 TChildForm::TChildForm(QWidget* owner) : QWidget(owner), m_layout(new Ui::ChildForm)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(formAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     FEmbedded = false;
     m_layout->setupUi(this);
 }

@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CAPTION = "Ηλεκτρική αγωγιμότητα"
 CLEAN = "Καθάρισμα εργαστηρίου"
@@ -54,7 +55,7 @@ def eventually(what, probe, seconds=10.0):
             return result
         if time.monotonic() > deadline:
             raise Failed(what)
-        time.sleep(0.1)
+        pump(0.1)
 
 
 def window():
@@ -81,10 +82,35 @@ def bench_names(bench):
     return [child.name for child in children(bench)]
 
 
+class FocusEvents:
+    """The objects that became focused, as a screen reader hears of them, last one last."""
+
+    def __init__(self):
+        self.names = []
+        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
+
+    def _heard(self, event):
+        if event.detail1:
+            self.names.append(event.source.name)
+
+    def last(self):
+        return self.names[-1] if self.names else None
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        time.sleep(0.25)
+        pump(0.25)
 
 
 def tab_until(root, name, limit=8):
@@ -108,6 +134,9 @@ def check():
     if "--dump" in sys.argv:
         dump(frame)
         return
+    if frame.getRole() != pyatspi.ROLE_FRAME:
+        raise Failed(f"the window is a {frame.getRoleName()}, not a frame")
+    focus = FocusEvents()
     for name in (CLEAN, MATERIALS):
         eventually(f"a button named {name}", lambda: named(frame, name, pyatspi.ROLE_PUSH_BUTTON))
     bench = eventually("the bench as a named group", lambda: named(frame, BENCH))
@@ -122,6 +151,10 @@ def check():
                lambda: bench_names(bench) == [CIRCUIT, BIN, COPPER], 5)
 
     copper = tab_until(frame, COPPER)
+    # The screen reader follows focus events: the last one must be the strip, not the bench.
+    eventually("focus heard on the copper strip", lambda: focus.last() == COPPER, 3)
+    if copper.getRole() != pyatspi.ROLE_IMAGE:
+        raise Failed(f"the strip is a {copper.getRoleName()}")
     keys("Return", "Tab", "Return")  # picked up, carried to the contacts, dropped
     circuit = named(bench, CIRCUIT)
     eventually("the copper strip seated", lambda: "στις επαφές ενός κυκλώματος" in copper.description)

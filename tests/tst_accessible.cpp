@@ -80,6 +80,7 @@ private slots:
     void windowAndButtonsAreNamed()
     {
         Lab lab;
+        QCOMPARE(accessible(lab.form)->role(), QAccessible::Window);
         QCOMPARE(accessible(lab.form)->text(QAccessible::Name),
                  QStringLiteral("Ηλεκτρική αγωγιμότητα"));
         QAccessibleInterface* clean = accessible(lab.form->CleanSB);
