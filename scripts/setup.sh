@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building and running need; with --tests, also those the
-# tests and benchmarks need (a private X server, a window manager, a sound server, strace...).
+# tests and benchmarks need (a private X server, a window manager, a sound server, strace, the
+# accessibility bus and a client that reads it...).
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
@@ -12,7 +13,8 @@ if [ "${1:-}" = "--tests" ]; then
     PACKAGES="$PACKAGES
 xvfb xauth x11-utils openbox xdotool imagemagick
 pulseaudio pulseaudio-utils
-libbenchmark-dev strace python3"
+libbenchmark-dev strace python3
+dbus-daemon at-spi2-core python3-pyatspi"
 fi
 
 missing=""

@@ -114,8 +114,9 @@ private slots:
             QCOMPARE(child->parent(), bench);
             QCOMPARE(bench->indexOfChild(child), i);
             // Where it lies on the screen, so that a magnifier can follow it.
-            const QRect onScreen(lab.bench()->viewport()->mapToGlobal(control->BoundsRect().topLeft()),
-                                 control->BoundsRect().size());
+            const QRect onScreen(
+                lab.bench()->viewport()->mapToGlobal(control->BoundsRect().topLeft()),
+                control->BoundsRect().size());
             QCOMPARE(child->rect(), onScreen);
             QCOMPARE(bench->childAt(onScreen.center().x(), onScreen.center().y()), child);
         }
@@ -158,10 +159,10 @@ private slots:
         QFETCH(QString, stripReads);
         Lab lab;
         auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
-        toolkit::TGraphicControl* strip = seated == "graphite"
-                                              ? lab.add<TCarbon>(lab.form->CMCarbon)
-                                              : static_cast<toolkit::TGraphicControl*>(
-                                                    lab.add<TCopper>(lab.form->CMCopper));
+        toolkit::TGraphicControl* strip =
+            seated == "graphite"
+                ? lab.add<TCarbon>(lab.form->CMCarbon)
+                : static_cast<toolkit::TGraphicControl*>(lab.add<TCopper>(lab.form->CMCopper));
         if (!seated.isEmpty())
             seat(lab, strip, circuit);
         else

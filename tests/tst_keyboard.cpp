@@ -137,8 +137,9 @@ private slots:
         auto* iron = lab.add<TIron>(lab.form->CMIron);
         QVERIFY(startAtTheButtons(lab));
         // Back to front the bench holds circuit, bin, copper, iron.
-        const QList<QObject*> forwards{lab.form->SubstancesSB, iron,         scene.copper,
-                                       scene.bin,              scene.circuit, lab.form->CleanSB};
+        const QList<QObject*> forwards{lab.form->SubstancesSB, iron,
+                                       scene.copper,           scene.bin,
+                                       scene.circuit,          lab.form->CleanSB};
         auto focused = [&lab]() -> QObject* {
             if (lab.bench()->hasFocus())
                 return keyboard(lab)->FocusedControl();
@@ -147,6 +148,11 @@ private slots:
         for (QObject* expected : forwards) {
             keys(lab, {"Tab"});
             QCOMPARE(focused(), expected);
+            // A button reached with Tab wears the ring too.
+            if (auto* button = qobject_cast<QWidget*>(expected)) {
+                const QImage shown = button->grab().toImage();
+                QCOMPARE(shown.pixel(0, shown.height() / 2), TOverlayFrame::RingColour);
+            }
         }
         for (auto it = forwards.rbegin() + 1; it != forwards.rend(); ++it) {
             keys(lab, {"Shift+Tab"});
@@ -203,16 +209,18 @@ private slots:
 
         // Arrows: a hand-move of one pixel, ten with Shift.
         QTest::newRow("Right: strip 1 px") << false << "copper" << QStringList{"Right"} << "free"
-                                 << QPoint(101, 250) << circuit << still << 0;
-        QTest::newRow("Left, Up: strip back and up") << false << "copper" << QStringList{"Left", "Up"}
-                                           << "free" << QPoint(99, 249) << circuit << still << 0;
-        QTest::newRow("Shift+Down: strip 10 px") << false << "copper" << QStringList{"Shift+Down"} << "free"
-                                       << QPoint(100, 260) << circuit << still << 0;
+                                           << QPoint(101, 250) << circuit << still << 0;
+        QTest::newRow("Left, Up: strip back and up")
+            << false << "copper" << QStringList{"Left", "Up"} << "free" << QPoint(99, 249)
+            << circuit << still << 0;
+        QTest::newRow("Shift+Down: strip 10 px")
+            << false << "copper" << QStringList{"Shift+Down"} << "free" << QPoint(100, 260)
+            << circuit << still << 0;
         QTest::newRow("Shift+Right: circuit carries its strip")
             << true << "circuit" << QStringList{"Shift+Right"} << "seated" << QPoint()
             << QPoint(11, 1) << still << 0;
         QTest::newRow("Up: bin 1 px") << false << "bin" << QStringList{"Up"} << "free" << copperRest
-                            << circuit << QPoint(0, -1) << 0;
+                                      << circuit << QPoint(0, -1) << 0;
         QTest::newRow("arrows: a seated strip stays seated")
             << true << "copper" << QStringList{"Right", "Shift+Down"} << "seated" << QPoint()
             << circuit << still << 0;
@@ -221,22 +229,25 @@ private slots:
         QTest::newRow("Space: circuit's switch, with the click")
             << false << "circuit" << QStringList{"Space"} << "free" << copperRest << circuit
             << still << 1;
-        QTest::newRow("Space twice: switch open again") << true << "circuit" << QStringList{"Space", "Space"}
-                                              << "seated" << QPoint() << circuit << still << 2;
-        QTest::newRow("Space: free strip, nothing") << false << "copper" << QStringList{"Space"} << "free"
-                                          << copperRest << circuit << still << 0;
+        QTest::newRow("Space twice: switch open again")
+            << true << "circuit" << QStringList{"Space", "Space"} << "seated" << QPoint() << circuit
+            << still << 2;
+        QTest::newRow("Space: free strip, nothing")
+            << false << "copper" << QStringList{"Space"} << "free" << copperRest << circuit << still
+            << 0;
         QTest::newRow("Space: seated strip released to its rest")
             << true << "copper" << QStringList{"Space"} << "free" << copperRest << circuit << still
             << 0;
         QTest::newRow("Space: bin, nothing") << false << "bin" << QStringList{"Space"} << "free"
-                                   << copperRest << circuit << still << 0;
+                                             << copperRest << circuit << still << 0;
 
         // Enter: the drag; Tab and arrows through the places that take it; Enter or Esc.
-        QTest::newRow("Enter, Tab, Enter: seated") << false << "copper"
-                                         << QStringList{"Return", "Tab", "Return"} << "seated"
-                                         << QPoint() << circuit << still << 0;
-        QTest::newRow("keypad Enter: seated") << false << "copper" << QStringList{"Enter", "Down", "Enter"}
-                                    << "seated" << QPoint() << circuit << still << 0;
+        QTest::newRow("Enter, Tab, Enter: seated")
+            << false << "copper" << QStringList{"Return", "Tab", "Return"} << "seated" << QPoint()
+            << circuit << still << 0;
+        QTest::newRow("keypad Enter: seated")
+            << false << "copper" << QStringList{"Enter", "Down", "Enter"} << "seated" << QPoint()
+            << circuit << still << 0;
         QTest::newRow("Enter, Tab, Tab, Enter: into the bin")
             << false << "copper" << QStringList{"Return", "Tab", "Tab", "Return"} << "gone"
             << QPoint() << circuit << still << 0;
@@ -246,12 +257,12 @@ private slots:
         QTest::newRow("Enter, Tab, Tab, Left, Enter: back to the contacts")
             << false << "copper" << QStringList{"Return", "Tab", "Tab", "Left", "Return"}
             << "seated" << QPoint() << circuit << still << 0;
-        QTest::newRow("Enter, Tab, Esc: cancelled") << false << "copper"
-                                          << QStringList{"Return", "Tab", "Tab", "Esc"} << "free"
-                                          << copperRest << circuit << still << 0;
-        QTest::newRow("Enter, Enter: dropped nowhere") << false << "copper"
-                                             << QStringList{"Return", "Return"} << "free"
-                                             << copperRest << circuit << still << 0;
+        QTest::newRow("Enter, Tab, Esc: cancelled")
+            << false << "copper" << QStringList{"Return", "Tab", "Tab", "Esc"} << "free"
+            << copperRest << circuit << still << 0;
+        QTest::newRow("Enter, Enter: dropped nowhere")
+            << false << "copper" << QStringList{"Return", "Return"} << "free" << copperRest
+            << circuit << still << 0;
         QTest::newRow("Enter: seated strip, no place takes it")
             << true << "copper" << QStringList{"Return", "Tab", "Return"} << "seated" << QPoint()
             << circuit << still << 0;
@@ -259,17 +270,20 @@ private slots:
             << true << "circuit" << QStringList{"Return", "Tab", "Return"} << "gone" << QPoint()
             << gone << still << 0;
         QTest::newRow("Enter: bin, nothing") << false << "bin" << QStringList{"Return", "Return"}
-                                   << "free" << copperRest << circuit << still << 0;
+                                             << "free" << copperRest << circuit << still << 0;
 
         // Delete: as if dropped on the bin.
-        QTest::newRow("Delete: free strip thrown away") << false << "copper" << QStringList{"Delete"}
-                                              << "gone" << QPoint() << circuit << still << 0;
-        QTest::newRow("Delete: seated strip refused") << true << "copper" << QStringList{"Delete"}
-                                            << "seated" << QPoint() << circuit << still << 0;
-        QTest::newRow("Delete: circuit with its strip") << true << "circuit" << QStringList{"Delete"}
-                                              << "gone" << QPoint() << gone << still << 0;
+        QTest::newRow("Delete: free strip thrown away")
+            << false << "copper" << QStringList{"Delete"} << "gone" << QPoint() << circuit << still
+            << 0;
+        QTest::newRow("Delete: seated strip refused")
+            << true << "copper" << QStringList{"Delete"} << "seated" << QPoint() << circuit << still
+            << 0;
+        QTest::newRow("Delete: circuit with its strip")
+            << true << "circuit" << QStringList{"Delete"} << "gone" << QPoint() << gone << still
+            << 0;
         QTest::newRow("Delete: bin, nothing") << false << "bin" << QStringList{"Delete"} << "free"
-                                    << copperRest << circuit << still << 0;
+                                              << copperRest << circuit << still << 0;
     }
 
     void keyTable()
@@ -310,7 +324,8 @@ private slots:
             QVERIFY(lab.objects<TMatterial>().empty());
             QCOMPARE(lab.pixel(copperRest + QPoint(40, 5)), qRgb(255, 255, 255));
         } else {
-            const QPoint at = copperEnds == "seated" ? circuitAt + TTestCircuit::SeatPlace : copperAt;
+            const QPoint at =
+                copperEnds == "seated" ? circuitAt + TTestCircuit::SeatPlace : copperAt;
             QCOMPARE(mismatches(lab, picture("COPPER5"), at), 0);
         }
         QCOMPARE(mismatches(lab, picture("WASTEBOX5").copy(0, 0, 100, 120), binAt, true), 0);
@@ -422,7 +437,8 @@ private slots:
 
         keys(lab, {"Shift+Tab", "Shift+Tab", "Space"}); // the strip released: back, lamp dark
         QCOMPARE(mismatches(lab, picture("COPPER5"), QPoint(401, 1)), 0);
-        QCOMPARE(mismatches(lab, picture("LAMBOFF5"), Lab::at(circuit, TTestCircuit::LampPlace)), 0);
+        QCOMPARE(mismatches(lab, picture("LAMBOFF5"), Lab::at(circuit, TTestCircuit::LampPlace)),
+                 0);
 
         keys(lab, {"Delete", "Tab", "Delete"}); // the strip, then the circuit, into the bin
         QVERIFY(lab.objects<TMatterial>().empty());

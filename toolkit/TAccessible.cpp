@@ -6,9 +6,9 @@
 #include "TScrollBox.h"
 
 #include <QPointer>
-#include <functional>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <vector>
 
 namespace toolkit {
@@ -97,8 +97,8 @@ private:
             if (!box || !listening())
                 continue;
             for (TGraphicControl* control : listedControls(box)) {
-                auto* accessible =
-                    dynamic_cast<TControlAccessible*>(QAccessible::queryAccessibleInterface(control));
+                auto* accessible = dynamic_cast<TControlAccessible*>(
+                    QAccessible::queryAccessibleInterface(control));
                 if (accessible && accessible->TakeStateChange())
                     send(control, QAccessible::DescriptionChanged);
             }

@@ -197,8 +197,7 @@ void TDragManager::Forget(QObject* object)
     if (object == m_source.data()) {
         reset();
         emit Ended();
-    }
-    else if (object == m_target.data())
+    } else if (object == m_target.data())
         m_target = nullptr;
 }
 

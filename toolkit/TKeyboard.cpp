@@ -52,7 +52,8 @@ std::optional<QRect> placeOf(TGraphicControl* control)
 } // namespace
 
 TKeyboard::TKeyboard(TScrollBox* box)
-    : QObject(box), m_box(box), m_ring(new TOverlayFrame(box->viewport(), TOverlayFrame::Look::Ring)),
+    : QObject(box), m_box(box),
+      m_ring(new TOverlayFrame(box->viewport(), TOverlayFrame::Look::Ring)),
       m_place(new TOverlayFrame(box->viewport(), TOverlayFrame::Look::Dots))
 {
     box->setFocusPolicy(Qt::TabFocus);
@@ -267,14 +268,16 @@ void TKeyboard::handMove(int dx, int dy)
         return;
     QPointer<TGraphicControl> control = m_focused;
     IOperable* object = operable(control);
-    const std::optional<QPoint> grab = inside(control, object ? object->HandMovePoint() : std::nullopt);
+    const std::optional<QPoint> grab =
+        inside(control, object ? object->HandMovePoint() : std::nullopt);
     if (!grab)
         return;
     // The pointer pressed at the grab point and moved by (dx, dy): the control follows it, so the
     // release finds the pointer at the grab point again.
     press(control, TMouseButton::mbLeft, *grab);
     if (control && control->OnMouseMove)
-        Guarded([&] { control->OnMouseMove(control, Qt::NoModifier, grab->x() + dx, grab->y() + dy); });
+        Guarded(
+            [&] { control->OnMouseMove(control, Qt::NoModifier, grab->x() + dx, grab->y() + dy); });
     if (control)
         release(control, TMouseButton::mbLeft, *grab);
     if (control)
@@ -287,7 +290,8 @@ void TKeyboard::click()
         return;
     QPointer<TGraphicControl> control = m_focused;
     IOperable* object = operable(control);
-    const std::optional<QPoint> point = inside(control, object ? object->ClickPoint() : std::nullopt);
+    const std::optional<QPoint> point =
+        inside(control, object ? object->ClickPoint() : std::nullopt);
     if (!point)
         return;
     press(control, TMouseButton::mbLeft, *point);
@@ -339,7 +343,8 @@ void TKeyboard::nextPlace(bool forwards)
     // The places are asked in turn, as a pointer passing over them would ask; the first that
     // takes the drag is where it stays.
     for (std::ptrdiff_t step = 1; step <= count; ++step) {
-        const std::ptrdiff_t index = ((current + (forwards ? step : -step)) % count + count) % count;
+        const std::ptrdiff_t index =
+            ((current + (forwards ? step : -step)) % count + count) % count;
         TGraphicControl* place = places[index];
         if (!place)
             continue;

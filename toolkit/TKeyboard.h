@@ -17,15 +17,13 @@ class TScrollBox;
 /// @brief Operating a workbench from the keyboard. Keys become the mouse gestures a pupil would
 /// make on the focused control, so each control's own handlers keep its rules.
 ///
-/// | key | does |
-/// |---|---|
-/// | Tab, Shift+Tab | the next control behind / in front; past the last, on to the window's buttons |
-/// | arrows (Shift: 10 px) | a hand-move of the focused control by one pixel |
-/// | Space | a left click where the control has its own action (IOperable::ClickPoint) |
-/// | Enter | a right press: the drag begins, with its frame |
-/// | during that drag: Tab, arrows | the drag is carried to each place that takes it in turn |
-/// | during that drag: Enter, Esc | drop there / cancel |
-/// | Delete | a drag carried straight to the place that discards, and dropped |
+/// - Tab, Shift+Tab: the next control behind / in front; past the last, on to the buttons.
+/// - arrows (with Shift: 10 px): a hand-move of the focused control by one pixel.
+/// - Space: a left click where the control has its own action (IOperable::ClickPoint).
+/// - Enter: a right press: the drag begins, with its frame.
+/// - during that drag, Tab and arrows: the drag is carried to each place that takes it in turn;
+///   Enter drops there, Esc cancels.
+/// - Delete: a drag carried straight to the place that discards, and dropped.
 ///
 /// The workbench takes the focus from Tab only, never from a click, and no key scrolls it. The
 /// focused control wears a ring over the workbench (TOverlayFrame), not in its surface.

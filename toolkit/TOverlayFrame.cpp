@@ -24,6 +24,18 @@ void TOverlayFrame::Frame(const QRect& rect)
     update();
 }
 
+void TOverlayFrame::PaintRing(QPainter& painter, const QRect& outer)
+{
+    const QColor ring(RingColour);
+    for (int i = 0; i < RingWidth; ++i) {
+        const QRect band = outer.adjusted(i, i, -i, -i);
+        painter.fillRect(band.left(), band.top(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.bottom(), band.width(), 1, ring);
+        painter.fillRect(band.left(), band.top(), 1, band.height(), ring);
+        painter.fillRect(band.right(), band.top(), 1, band.height(), ring);
+    }
+}
+
 void TOverlayFrame::paintEvent(QPaintEvent*)
 {
     if (m_framed.isEmpty())
@@ -31,14 +43,7 @@ void TOverlayFrame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_look == Look::Ring) {
         // The outer two pixels of the widget; the pixel between ring and object stays as it is.
-        const QRect outer = rect();
-        for (int i = 0; i < RingWidth; ++i) {
-            const QRect band = outer.adjusted(i, i, -i, -i);
-            painter.fillRect(band.left(), band.top(), band.width(), 1, QColor(RingColour));
-            painter.fillRect(band.left(), band.bottom(), band.width(), 1, QColor(RingColour));
-            painter.fillRect(band.left(), band.top(), 1, band.height(), QColor(RingColour));
-            painter.fillRect(band.right(), band.top(), 1, band.height(), QColor(RingColour));
-        }
+        PaintRing(painter, rect());
         return;
     }
     // Dots that show on any picture: black and white in turn along the edge.

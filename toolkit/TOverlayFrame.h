@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace toolkit {
 
 /// @brief A frame drawn over the workbench, never into its surface: Qt puts back what lay under
@@ -14,7 +16,7 @@ class TOverlayFrame : public QWidget
 public:
     enum class Look
     {
-        /// The keyboard's focus: a solid ring two pixels wide, one pixel outside the rectangle.
+        /// The keyboard's focus: a solid ring two pixels wide, one pixel away from the rectangle.
         Ring,
         /// Where a keyboard drag would drop: black and white dots on the rectangle's edge.
         Dots
@@ -30,6 +32,8 @@ public:
 
     static constexpr QRgb RingColour = 0xff0000ffu;
     static constexpr int RingWidth = 2;
+    /// The ring along the inside of @p outer, as keyboard focus is shown everywhere.
+    static void PaintRing(QPainter& painter, const QRect& outer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
