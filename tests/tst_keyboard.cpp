@@ -395,7 +395,7 @@ private slots:
         QVERIFY(tabTo(lab, scene.copper));
         for (int i = 0; i < 50; ++i)
             keys(lab, {"Shift+Right", "Shift+Down"});
-        keys(lab, {"PgDown", "End", "Right", "Down"});
+        keys(lab, {"PgDown", "End", "Ctrl+End", "Ctrl+Down", "Right", "Down"});
         // The strip went past the bench's corner: scroll bars offer the way, but nothing scrolled.
         QCOMPARE(scene.copper->BoundsRect().topLeft(), copperRest + QPoint(501, 501));
         QVERIFY(lab.bench()->horizontalScrollBar()->maximum() > 0);

@@ -99,8 +99,9 @@ bool TKeyboard::eventFilter(QObject* watched, QEvent* event)
 bool TKeyboard::keyPress(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers();
+    // Keys with Ctrl, Alt or Meta do nothing here; the scroll area would scroll with some of them.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+        return true;
     if (m_dragging)
         return dragKey(key);
     // A drag begun with the mouse holds the workbench until it ends.
@@ -109,7 +110,7 @@ bool TKeyboard::keyPress(const QKeyEvent* key)
     const int step = (modifiers & Qt::ShiftModifier) ? ShiftStep : 1;
     switch (key->key()) {
     case Qt::Key_Tab:
-        return moveFocus(modifiers & Qt::ShiftModifier);
+        return moveFocus(modifiers.testFlag(Qt::ShiftModifier));
     case Qt::Key_Backtab:
         return moveFocus(true);
     case Qt::Key_Left:
@@ -145,7 +146,7 @@ bool TKeyboard::dragKey(const QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_Tab:
-        nextPlace(!(key->modifiers() & Qt::ShiftModifier));
+        nextPlace(!key->modifiers().testFlag(Qt::ShiftModifier));
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
