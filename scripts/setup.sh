@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building and running need; with --tests, also those the
 # tests and benchmarks need (a private X server, a window manager, a sound server, strace, the
-# accessibility bus and a client that reads it...).
+# accessibility bus and a client that reads it, package checkers...). scripts/package.sh
+# installs the package's own build dependencies.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
@@ -14,7 +15,8 @@ if [ "${1:-}" = "--tests" ]; then
 xvfb xauth x11-utils openbox xdotool imagemagick
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3
-dbus-daemon at-spi2-core python3-pyatspi"
+dbus-daemon at-spi2-core python3-pyatspi
+dpkg-dev lintian desktop-file-utils appstream devscripts hicolor-icon-theme"
 fi
 
 missing=""

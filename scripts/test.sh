@@ -10,7 +10,9 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 ./scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs" --label-exclude package)
+# The Debian package is built once, on its own: it compiles the program again.
+(cd build && ctest --output-on-failure --label-regex package)
 
 ./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON
 (

@@ -173,15 +173,19 @@ private:
         return context;
     }
 
-    /// The working directory first, then beside the program, then the installed data.
+    /// The working directory first, then beside the program, then the installed data, which is
+    /// found from the program's own place so that any install prefix works.
     static QString find(const QString& bareName)
     {
         if (bareName.isEmpty())
             return {};
         QStringList folders{QDir::currentPath()};
-        if (QCoreApplication::instance())
-            folders << QCoreApplication::applicationDirPath();
-        folders << QStringLiteral(BRENVIK_DATA_DIR);
+        if (QCoreApplication::instance()) {
+            const QString programFolder = QCoreApplication::applicationDirPath();
+            folders << programFolder
+                    << QDir::cleanPath(programFolder +
+                                       QStringLiteral("/" BRENVIK_DATA_FROM_PROGRAM));
+        }
         for (const QString& folder : folders) {
             const QFileInfo candidate(QDir(folder), bareName);
             if (candidate.isFile() && candidate.isReadable())

@@ -63,6 +63,7 @@ protected:
 private:
     TDragManager() = default;
 
+    QWidget* sourceWindow() const;
     QPoint inWindow(const QPoint& at) const;
     QObject* findTarget(const QPoint& windowPoint) const;
     bool ask(QObject* target, TDragState state, const QPoint& windowPoint);

@@ -15,7 +15,7 @@ if(NOT painted EQUAL 0)
 endif()
 
 file(GLOB_RECURSE fresh RELATIVE ${OUT} ${OUT}/*)
-file(GLOB committed RELATIVE ${ASSETS} ${ASSETS}/pictures/* ${ASSETS}/*.wav)
+file(GLOB committed RELATIVE ${ASSETS} ${ASSETS}/pictures/* ${ASSETS}/icons/* ${ASSETS}/*.wav)
 list(SORT fresh)
 list(SORT committed)
 if(NOT fresh STREQUAL committed)
