@@ -4,6 +4,7 @@
 
 #include "Glyphs.h"
 #include "Services.h"
+#include "TKeyboard.h"
 #include "TScrollBox.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
@@ -43,6 +44,11 @@ TBrenvikForm::TBrenvikForm(QWidget* owner)
     SubstancesSB->SetGlyph(toolkit::GlyphPixmap(QStringLiteral("SubstancesSB")));
     buildMenu();
     connectHandlers();
+    // A screen reader names the window by its caption and the buttons by their hints.
+    setAccessibleName(windowTitle());
+    CleanSB->setAccessibleName(CleanSB->toolTip());
+    SubstancesSB->setAccessibleName(SubstancesSB->toolTip());
+    makeBenchOperable();
     Loaded();
 }
 
@@ -89,6 +95,15 @@ void TBrenvikForm::applyWorkbenchSettings()
     ScrollBox->SetCtl3D(true);
 }
 
+void TBrenvikForm::makeBenchOperable()
+{
+    ScrollBox->setAccessibleName(QStringLiteral("Πάγκος εργαστηρίου"));
+    new toolkit::TKeyboard(ScrollBox);
+    // Tab goes through the buttons and then the objects on the bench.
+    setTabOrder(CleanSB, SubstancesSB);
+    setTabOrder(SubstancesSB, ScrollBox);
+}
+
 void TBrenvikForm::placeWasteBox()
 {
     auto* box = new TWastesBox(ScrollBox);
@@ -123,6 +138,7 @@ void TBrenvikForm::CleanSBClick()
     // The window's layout stands for alignment: the workbench fills what the panel leaves.
     FLayout->FormLayout->addWidget(ScrollBox, 1);
     applyWorkbenchSettings();
+    makeBenchOperable();
     ScrollBox->show();
     FLayout->FormLayout->activate();
     placeWasteBox();

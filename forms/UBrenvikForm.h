@@ -65,6 +65,8 @@ private:
     void buildMenu();
     void connectHandlers();
     void applyWorkbenchSettings();
+    /// The bench's name for screen readers and its keyboard.
+    void makeBenchOperable();
     void placeWasteBox();
 
     std::unique_ptr<Ui::BrenvikForm> FLayout;

@@ -4,6 +4,7 @@
 #include "WindowPlacement.h"
 #include "ui_UChildForm.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,10 +21,25 @@ constexpr int FrameWait = 300;
 /// How long a window manager may take to carry out, or refuse, a move.
 constexpr int MoveWait = 200;
 
+/// A screen reader takes a form that is a window of its own for a window (a frame, with its
+/// caption as title), not for a nameless part of one.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object)
+{
+    auto* form = qobject_cast<TChildForm*>(object);
+    if (className != QLatin1String("TChildForm") || !form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
 } // namespace
 
 TChildForm::TChildForm(QWidget* owner) : QWidget(owner), FLayout(std::make_unique<Ui::ChildForm>())
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(formAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     FEmbedded = false;
     FLayout->setupUi(this);
 }

@@ -3,6 +3,7 @@
 #include "IconFile.h"
 #include "Pictures.h"
 #include "Services.h"
+#include "TAccessible.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
@@ -48,6 +49,7 @@ void InstallFontSubstitutes()
 void TApplication::Initialize()
 {
     InstallFontSubstitutes();
+    InstallAccessibility();
     const QString iconPath =
         PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico"));
     QFile file(iconPath);

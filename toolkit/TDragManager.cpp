@@ -89,23 +89,36 @@ void TDragManager::moveTo(const QPoint& windowPoint)
         }
         m_active = true;
     }
-    QObject* target = findTarget(windowPoint);
+    carryTo(findTarget(windowPoint), windowPoint);
+}
+
+bool TDragManager::MoveOver(QObject* target, const QPoint& at)
+{
+    if (!InProgress())
+        return false;
+    m_active = true;
+    return carryTo(target, inWindow(at));
+}
+
+bool TDragManager::carryTo(QObject* target, const QPoint& windowPoint)
+{
     if (target != m_target) {
         if (m_target)
             ask(m_target, TDragState::dsDragLeave, m_last);
         if (!InProgress())
-            return;
+            return false;
         m_target = target;
         if (m_target)
             ask(m_target, TDragState::dsDragEnter, windowPoint);
         if (!InProgress())
-            return;
+            return false;
     }
     const bool accepted = m_target && ask(m_target, TDragState::dsDragMove, windowPoint);
     if (!InProgress())
-        return;
+        return false;
     showCursor(accepted);
     m_last = windowPoint;
+    return accepted;
 }
 
 void TDragManager::Drop(const QPoint& at)
@@ -121,6 +134,11 @@ void TDragManager::Drop(const QPoint& at)
 void TDragManager::Cancel()
 {
     finish(false);
+}
+
+void TDragManager::DropHere()
+{
+    finish(true);
 }
 
 void TDragManager::finish(bool drop)
@@ -154,6 +172,7 @@ void TDragManager::finish(bool drop)
         Guarded(
             [&] { endingSource->OnEndDrag(endingSource, reportedTarget, client.x(), client.y()); });
     }
+    emit Ended();
 }
 
 void TDragManager::reset()
@@ -173,9 +192,10 @@ void TDragManager::Forget(QObject* object)
 {
     if (!object)
         return;
-    if (object == m_source.data())
+    if (object == m_source.data()) {
         reset();
-    else if (object == m_target.data())
+        emit Ended();
+    } else if (object == m_target.data())
         m_target = nullptr;
 }
 

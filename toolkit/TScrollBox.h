@@ -40,8 +40,8 @@ enum class TBorderStyle
 /// What the controls report about themselves reaches the parts that care: a control that moves or
 /// changes its place in the stacking order invalidates its old and new rectangles, which are
 /// repainted once the current event has been handled, and may change the scroll range. The
-/// viewport's mouse events become toolkit mouse input for the routing. The workbench takes no
-/// keyboard focus: the program has no keyboard commands.
+/// viewport's mouse events become toolkit mouse input for the routing. Keys reach it only
+/// through a keyboard (TKeyboard), which the window gives it.
 class TScrollBox : public QAbstractScrollArea
 {
     Q_OBJECT

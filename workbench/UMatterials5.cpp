@@ -1,6 +1,7 @@
 #include "UMatterials5.h"
 
 #include "Services.h"
+#include "TAccessible.h"
 #include "UWasteBoxes5.h"
 
 #include <array>
@@ -90,6 +91,27 @@ void TTestCircuit::DrawCircuit()
     composeCircuit();
     // Repainted in stacking order, so a strip lying on the circuit stays in sight.
     Repaint();
+    AnnounceStateChange(this);
+}
+
+QString TTestCircuit::StateText() const
+{
+    const bool lit = FSwitchOn && FConductorIn;
+    return QStringLiteral("Διακόπτης %1, λάμπα %2, στις επαφές: %3")
+        .arg(FSwitchOn ? QStringLiteral("κλειστός") : QStringLiteral("ανοιχτός"),
+             lit ? QStringLiteral("αναμμένη") : QStringLiteral("σβηστή"),
+             FSample ? FSample->Hint() : QStringLiteral("τίποτα"));
+}
+
+std::optional<QPoint> TTestCircuit::HandMovePoint() const
+{
+    // Inside the battery, also within a picture-less circuit's square.
+    return QPoint(BatteryRect.Left + 4, BatteryRect.Top + 4);
+}
+
+std::optional<QPoint> TTestCircuit::ClickPoint() const
+{
+    return SwitchRect.ToQRect().center();
 }
 
 void TTestCircuit::Paint()
@@ -240,6 +262,30 @@ void TMatterial::WMUser(TMessage& message)
     SetTop(FRestTop);
     if (FCircuit)
         FCircuit->Unseat();
+    AnnounceStateChange(this);
+}
+
+QString TMatterial::StateText() const
+{
+    return QStringLiteral("Δείγμα: %1, %2")
+        .arg(Hint(), FCircuit ? QStringLiteral("στις επαφές ενός κυκλώματος")
+                              : QStringLiteral("ελεύθερο στον πάγκο"));
+}
+
+std::optional<QPoint> TMatterial::HandMovePoint() const
+{
+    // A left press on a seated sample releases it instead.
+    if (FCircuit)
+        return std::nullopt;
+    return ClientRect().center();
+}
+
+std::optional<QPoint> TMatterial::ClickPoint() const
+{
+    // A click on a free sample would only record where it lies.
+    if (!FCircuit)
+        return std::nullopt;
+    return ClientRect().center();
 }
 
 void TMatterial::SampleMouseDown(TMouseButton button, int x, int y)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IOperable.h"
 #include "TBenchObject.h"
 #include "TBitmap.h"
 
@@ -13,7 +14,7 @@ class TMatterial;
 ///
 /// The lamp is lit exactly when the switch is closed and the seated sample lights it. The
 /// circuit alone joins and parts itself and its sample: both ends change together.
-class TTestCircuit : public TBenchObject
+class TTestCircuit : public TBenchObject, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -49,6 +50,13 @@ public:
     bool ConductorIn() const { return FConductorIn; }
     bool HasPicture() const { return FCircuitImage != nullptr; }
     TMatterial* Sample() const { return FSample; }
+
+    // Switch, lamp and contacts in words; grabbed by the battery; Space is a click on the rocker;
+    // the contacts take a drop.
+    QString StateText() const override;
+    std::optional<QPoint> HandMovePoint() const override;
+    std::optional<QPoint> ClickPoint() const override;
+    std::optional<QRect> DropPlace() const override { return ContactsRect.ToQRect(); }
 
 protected:
     void Paint() override;
@@ -92,7 +100,7 @@ std::span<const TSampleKind> SampleKinds();
 
 /// @brief A strip of one material. Pupils move it by hand, seat it across a circuit's contacts
 /// with a right-button drag, release it with a left click, or throw it away.
-class TMatterial : public TBenchObject
+class TMatterial : public TBenchObject, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -107,6 +115,12 @@ public:
     int RestLeft() const { return FRestLeft; }
     int RestTop() const { return FRestTop; }
     bool HasPicture() const { return FImage != nullptr; }
+
+    // The material and whether it is seated, in words; moved by hand only while free; Space is
+    // the click that releases a seated sample.
+    QString StateText() const override;
+    std::optional<QPoint> HandMovePoint() const override;
+    std::optional<QPoint> ClickPoint() const override;
 
 protected:
     TMatterial(QObject* owner, const QString& pictureName, const TSampleKind& kind);

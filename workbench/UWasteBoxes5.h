@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IOperable.h"
 #include "TBenchObject.h"
 #include "TBitmap.h"
 
@@ -10,7 +11,7 @@
 ///
 /// Its picture holds two frames side by side, the closed lid on the left and the open lid on the
 /// right; the box is one frame wide, so painting always shows the closed lid.
-class TWastesBox : public TBenchObject
+class TWastesBox : public TBenchObject, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -19,6 +20,12 @@ public:
     ~TWastesBox() override;
 
     bool HasPicture() const { return FImage != nullptr; }
+
+    // Moved by hand from anywhere; the whole box takes drops, and what it takes is thrown away.
+    QString StateText() const override { return QString(); }
+    std::optional<QPoint> HandMovePoint() const override { return ClientRect().center(); }
+    std::optional<QRect> DropPlace() const override { return ClientRect(); }
+    bool Discards() const override { return true; }
 
 protected:
     void Paint() override;
