@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "InputOptions.h"
+#include "PlatformAttempts.h"
 #include "TApplication.h"
 #include "UBrenvikForm.h"
 #include "Zoom.h"
@@ -13,6 +14,7 @@
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
+PlatformAttempts attempts;
 
 /// Without a display Qt's platform plugin gives up with a fatal message and aborts, which leaves
 /// a core dump and reads like a crash. The only fatal message while the application object is
@@ -20,17 +22,11 @@ QtMessageHandler defaultHandler = nullptr;
 void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
+        attempts.Note(message);
         defaultHandler(type, context, message);
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray reason = display.isEmpty()
-                                  ? QByteArrayLiteral("no display: DISPLAY is not set")
-                                  : "cannot connect to display \"" + display + '"';
-    std::fprintf(stderr,
-                 "brenvik: %s. The program needs a graphical desktop (an X display) to show its "
-                 "window.\n",
-                 reason.constData());
+    std::fprintf(stderr, "brenvik: %s\n", attempts.Explanation().toLocal8Bit().constData());
     std::fflush(stderr);
     // Half-made, the application object cannot be taken down in order; leave at once.
     _exit(EXIT_FAILURE);

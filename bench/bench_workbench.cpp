@@ -38,6 +38,15 @@ public:
 };
 
 TBrenvikForm* g_form = nullptr;
+
+const TSampleKind& copper()
+{
+    for (const TSampleKind& kind : SampleKinds()) {
+        if (kind.Create == &TCopper::Create)
+            return kind;
+    }
+    std::abort();
+}
 CountingMessageBox* g_messages = nullptr;
 
 constexpr QSize WindowSize{1024, 768};
@@ -67,16 +76,11 @@ public:
         m_origin = m_box->viewport()->mapToGlobal(QPoint(0, 0));
 
         // Every kind in turn, as a class would fill the bench.
-        using Command = void (TBrenvikForm::*)();
-        static constexpr Command kinds[] = {
-            &TBrenvikForm::CMAluminumClick, &TBrenvikForm::CMIronClick,
-            &TBrenvikForm::CMCopperClick,   &TBrenvikForm::CMPaperClick,
-            &TBrenvikForm::CMZincClick,     &TBrenvikForm::CMGlassClick,
-            &TBrenvikForm::CMCarbonClick,   &TBrenvikForm::CMWoodClick};
+        const auto kinds = SampleKinds();
         std::mt19937 random(20240601);
         const QSize area = m_box->Surface().size();
         for (int i = 0; i < crowd; ++i) {
-            (g_form->*kinds[i % std::size(kinds)])();
+            g_form->CMSampleClick(kinds[i % kinds.size()]);
             TGraphicControl* strip = m_box->Controls().back();
             std::uniform_int_distribution<int> x(0, area.width() - strip->Width());
             std::uniform_int_distribution<int> y(LaneHeight, area.height() - strip->Height());
@@ -95,7 +99,7 @@ public:
             g_form->CMCircuitClick(); // at (1, 1), sent to the back
             return m_box->Controls().front();
         }
-        g_form->CMCopperClick();
+        g_form->CMSampleClick(copper());
         TGraphicControl* strip = m_box->Controls().back();
         strip->SetLeft(500);
         strip->SetTop(80);

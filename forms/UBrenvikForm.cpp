@@ -4,48 +4,55 @@
 
 #include "Glyphs.h"
 #include "Services.h"
+#include "TKeyboard.h"
 #include "TScrollBox.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
+#include "WindowPlacement.h"
 
 #include <QMenu>
+
+#include <stdexcept>
 
 using toolkit::Guarded;
 using toolkit::TScrollBox;
 
-TBrenvikForm::TBrenvikForm(QWidget* owner) : TChildForm(owner), m_layout(new Ui::BrenvikForm)
+TBrenvikForm::TBrenvikForm(QWidget* owner)
+    : TChildForm(owner), FLayout(std::make_unique<Ui::BrenvikForm>())
 {
     // Each stored layout names the form; the later name replaces the earlier one.
     setObjectName(QString());
-    m_layout->setupUi(this);
+    FLayout->setupUi(this);
 
-    ScrollBox = m_layout->ScrollBox;
-    ScrollBoxPanel = m_layout->ScrollBoxPanel;
-    CleanSB = m_layout->CleanSB;
-    SubstancesSB = m_layout->SubstancesSB;
-    Bevel1 = m_layout->Bevel1;
-    Bevel2 = m_layout->Bevel2;
-    CMCircuit = m_layout->CMCircuit;
-    CMAluminum = m_layout->CMAluminum;
-    CMIron = m_layout->CMIron;
-    CMCopper = m_layout->CMCopper;
-    CMPaper = m_layout->CMPaper;
-    CMZinc = m_layout->CMZinc;
-    CMGlass = m_layout->CMGlass;
-    CMCarbon = m_layout->CMCarbon;
-    CMWood = m_layout->CMWood;
+    ScrollBox = FLayout->ScrollBox;
+    ScrollBoxPanel = FLayout->ScrollBoxPanel;
+    CleanSB = FLayout->CleanSB;
+    SubstancesSB = FLayout->SubstancesSB;
+    Bevel1 = FLayout->Bevel1;
+    Bevel2 = FLayout->Bevel2;
+    CMCircuit = FLayout->CMCircuit;
+    CMAluminum = FLayout->CMAluminum;
+    CMIron = FLayout->CMIron;
+    CMCopper = FLayout->CMCopper;
+    CMPaper = FLayout->CMPaper;
+    CMZinc = FLayout->CMZinc;
+    CMGlass = FLayout->CMGlass;
+    CMCarbon = FLayout->CMCarbon;
+    CMWood = FLayout->CMWood;
 
     CleanSB->SetGlyph(toolkit::GlyphPixmap(QStringLiteral("CleanSB")));
     SubstancesSB->SetGlyph(toolkit::GlyphPixmap(QStringLiteral("SubstancesSB")));
     buildMenu();
     connectHandlers();
+    // A screen reader names the window by its caption and the buttons by their hints.
+    setAccessibleName(windowTitle());
+    CleanSB->setAccessibleName(CleanSB->toolTip());
+    SubstancesSB->setAccessibleName(SubstancesSB->toolTip());
+    makeBenchOperable();
     Loaded();
 }
 
-TBrenvikForm::~TBrenvikForm()
-{
-    delete m_layout;
-}
+TBrenvikForm::~TBrenvikForm() = default;
 
 void TBrenvikForm::buildMenu()
 {
@@ -65,20 +72,18 @@ void TBrenvikForm::buildMenu()
 
 void TBrenvikForm::connectHandlers()
 {
-    auto wire = [this](auto* sender, auto signal, void (TBrenvikForm::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    auto wire = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, [handler] { Guarded(handler); });
     };
-    wire(CleanSB, &QToolButton::clicked, &TBrenvikForm::CleanSBClick);
-    wire(SubstancesSB, &QToolButton::clicked, &TBrenvikForm::SubstancesSBClick);
-    wire(CMCircuit, &QAction::triggered, &TBrenvikForm::CMCircuitClick);
-    wire(CMAluminum, &QAction::triggered, &TBrenvikForm::CMAluminumClick);
-    wire(CMIron, &QAction::triggered, &TBrenvikForm::CMIronClick);
-    wire(CMCopper, &QAction::triggered, &TBrenvikForm::CMCopperClick);
-    wire(CMPaper, &QAction::triggered, &TBrenvikForm::CMPaperClick);
-    wire(CMZinc, &QAction::triggered, &TBrenvikForm::CMZincClick);
-    wire(CMGlass, &QAction::triggered, &TBrenvikForm::CMGlassClick);
-    wire(CMCarbon, &QAction::triggered, &TBrenvikForm::CMCarbonClick);
-    wire(CMWood, &QAction::triggered, &TBrenvikForm::CMWoodClick);
+    wire(CleanSB, &QToolButton::clicked, [this] { CleanSBClick(); });
+    wire(SubstancesSB, &QToolButton::clicked, [this] { SubstancesSBClick(); });
+    wire(CMCircuit, &QAction::triggered, [this] { CMCircuitClick(); });
+    for (const TSampleKind& kind : SampleKinds()) {
+        auto* command = findChild<QAction*>(QString::fromLatin1(kind.Command));
+        if (!command)
+            throw std::logic_error("a sample kind without its command in the materials menu");
+        wire(command, &QAction::triggered, [this, &kind] { CMSampleClick(kind); });
+    }
 }
 
 void TBrenvikForm::applyWorkbenchSettings()
@@ -88,6 +93,15 @@ void TBrenvikForm::applyWorkbenchSettings()
     ScrollBox->SetBorderStyle(toolkit::TBorderStyle::bsNone);
     ScrollBox->SetColor(Qt::white);
     ScrollBox->SetCtl3D(true);
+}
+
+void TBrenvikForm::makeBenchOperable()
+{
+    ScrollBox->setAccessibleName(QStringLiteral("Πάγκος εργαστηρίου"));
+    new toolkit::TKeyboard(ScrollBox);
+    // Tab goes through the buttons and then the objects on the bench.
+    setTabOrder(CleanSB, SubstancesSB);
+    setTabOrder(SubstancesSB, ScrollBox);
 }
 
 void TBrenvikForm::placeWasteBox()
@@ -112,7 +126,7 @@ QPoint TBrenvikForm::MenuClientPoint() const
 void TBrenvikForm::SubstancesSBClick()
 {
     // Opens beside the panel whatever the pointer; a dismissed menu does nothing.
-    Substancespopup->exec(mapToGlobal(MenuClientPoint()));
+    Substancespopup->exec(toolkit::ScreenPoint(windowHandle(), MenuClientPoint()));
 }
 
 void TBrenvikForm::CleanSBClick()
@@ -122,10 +136,11 @@ void TBrenvikForm::CleanSBClick()
     ScrollBox = nullptr;
     ScrollBox = new TScrollBox(this);
     // The window's layout stands for alignment: the workbench fills what the panel leaves.
-    m_layout->FormLayout->addWidget(ScrollBox, 1);
+    FLayout->FormLayout->addWidget(ScrollBox, 1);
     applyWorkbenchSettings();
+    makeBenchOperable();
     ScrollBox->show();
-    m_layout->FormLayout->activate();
+    FLayout->FormLayout->activate();
     placeWasteBox();
 }
 
@@ -138,44 +153,10 @@ void TBrenvikForm::CMCircuitClick()
     circuit->SendToBack();
 }
 
-template <typename Sample>
-void TBrenvikForm::putSample(const char* pictureName)
+void TBrenvikForm::CMSampleClick(const TSampleKind& kind)
 {
-    auto* sample = new Sample(ScrollBox, QString::fromLatin1(pictureName));
+    TMatterial* sample = kind.Create(ScrollBox, QString::fromLatin1(kind.PictureName));
     sample->SetParent(ScrollBox);
     sample->SetLeft(1);
     sample->SetTop(1);
-}
-
-void TBrenvikForm::CMAluminumClick()
-{
-    putSample<TAluminium>("Aluminium5");
-}
-void TBrenvikForm::CMIronClick()
-{
-    putSample<TIron>("Iron5");
-}
-void TBrenvikForm::CMCopperClick()
-{
-    putSample<TCopper>("Copper5");
-}
-void TBrenvikForm::CMPaperClick()
-{
-    putSample<TPaper>("Paper5");
-}
-void TBrenvikForm::CMZincClick()
-{
-    putSample<TZinc>("Zinc5");
-}
-void TBrenvikForm::CMGlassClick()
-{
-    putSample<TGlass>("Glass5");
-}
-void TBrenvikForm::CMCarbonClick()
-{
-    putSample<TCarbon>("Carbon5");
-}
-void TBrenvikForm::CMWoodClick()
-{
-    putSample<TWood>("Wood5");
 }

@@ -2,6 +2,8 @@
 
 #include "UChildForm.h"
 
+#include <memory>
+
 class QAction;
 class QFrame;
 class QMenu;
@@ -13,6 +15,7 @@ namespace toolkit {
 class TScrollBox;
 class TSpeedButton;
 } // namespace toolkit
+struct TSampleKind;
 
 /// @brief The laboratory window: a tool panel with the clean and materials buttons, and the
 /// white workbench on which every object lives.
@@ -49,14 +52,8 @@ public:
     void SubstancesSBClick();
     void CleanSBClick();
     void CMCircuitClick();
-    void CMAluminumClick();
-    void CMIronClick();
-    void CMCopperClick();
-    void CMPaperClick();
-    void CMZincClick();
-    void CMGlassClick();
-    void CMCarbonClick();
-    void CMWoodClick();
+    /// Each of the eight material commands: one sample of the command's kind.
+    void CMSampleClick(const TSampleKind& kind);
 
     /// Where the materials menu opens, in the window's client pixels.
     QPoint MenuClientPoint() const;
@@ -68,9 +65,9 @@ private:
     void buildMenu();
     void connectHandlers();
     void applyWorkbenchSettings();
+    /// The bench's name for screen readers and its keyboard.
+    void makeBenchOperable();
     void placeWasteBox();
-    template <typename Sample>
-    void putSample(const char* pictureName);
 
-    Ui::BrenvikForm* m_layout;
+    std::unique_ptr<Ui::BrenvikForm> FLayout;
 };

@@ -1,8 +1,10 @@
 #include "UChildForm.h"
 
 #include "Services.h"
+#include "WindowPlacement.h"
 #include "ui_UChildForm.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -12,34 +14,50 @@
 
 namespace {
 
-/// How long a window manager may take to frame a new window.
+/// How long a window manager may take to say which frame it will add, before the window is mapped.
+constexpr std::chrono::milliseconds FrameAnswerWait{100};
+/// How long a window manager that does not say beforehand may take to frame a new window.
 constexpr int FrameWait = 300;
+/// How long a window manager may take to carry out, or refuse, a move.
+constexpr int MoveWait = 200;
+
+/// A screen reader takes a form that is a window of its own for a window (a frame, with its
+/// caption as title), not for a nameless part of one.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object)
+{
+    auto* form = qobject_cast<TChildForm*>(object);
+    if (className != QLatin1String("TChildForm") || !form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
 
 } // namespace
 
-TChildForm::TChildForm(QWidget* owner) : QWidget(owner), m_layout(new Ui::ChildForm)
+TChildForm::TChildForm(QWidget* owner) : QWidget(owner), FLayout(std::make_unique<Ui::ChildForm>())
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(formAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     FEmbedded = false;
-    m_layout->setupUi(this);
+    FLayout->setupUi(this);
 }
 
-TChildForm::~TChildForm()
-{
-    delete m_layout;
-}
+TChildForm::~TChildForm() = default;
 
 void TChildForm::Loaded()
 {
-    if (m_fontHeight < 0) {
+    if (FFontHeight < 0) {
         QFont characters = font();
-        characters.setPixelSize(-m_fontHeight);
+        characters.setPixelSize(-FFontHeight);
         setFont(characters);
     }
     if (FEmbedded && FHostParent) {
         // Hosted: a borderless child that fills its host.
         setParent(FHostParent, Qt::Widget);
         setGeometry(FHostParent->rect());
-        m_position = QStringLiteral("poDefault");
+        FPosition = TPosition::poDefault;
     }
 }
 
@@ -53,29 +71,23 @@ QPoint TChildForm::CentredPosition(const QRect& screen, const QSize& frame)
 void TChildForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_shown || event->spontaneous())
+    if (FShown || event->spontaneous())
         return;
-    m_shown = true;
+    FShown = true;
+    if (isWindow())
+        toolkit::CorrectWindowManagerReports();
     // An error in OnShow is reported, and the window is still centred.
     toolkit::Guarded([this] { DoShow(); });
-    // Placed after OnShow and before the window is mapped, so it opens where it belongs.
-    if (m_position == QLatin1String("poScreenCenter") && isWindow()) {
+    // Placed after OnShow and before the window is mapped, so it opens where it belongs. On
+    // Wayland the compositor places windows, and a position set here would only mislead Qt.
+    if (FPosition == TPosition::poScreenCenter && isWindow() && toolkit::CanPlaceWindows())
         centre();
-        // An X window manager adds its frame only once the window is mapped; until then the
-        // frame is taken to be the window itself. The real frame is known a few milliseconds
-        // later: the window is then centred once more, before the pupil could have moved it.
-        m_assumedFrame = frameGeometry().size();
-        QTimer::singleShot(FrameWait, this, [this] {
-            centreAgainForTheRealFrame();
-            m_assumedFrame.reset();
-        });
-    }
 }
 
 bool TChildForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (m_assumedFrame &&
+    if (FAssumedFrame &&
         (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
@@ -83,8 +95,35 @@ bool TChildForm::event(QEvent* event)
 
 void TChildForm::centre()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (const auto frame = toolkit::RequestFrameExtents(windowHandle(), FrameAnswerWait)) {
+        // The window manager has said which frame it will add: the whole frame is centred, and
+        // the window is first seen where it stays.
+        const QPoint frameCorner = CentredPosition(screen->geometry(), size().grownBy(*frame));
+        placeClient(frameCorner + QPoint(frame->left(), frame->top()));
+        QTimer::singleShot(MoveWait, this, &TChildForm::agreeWithServer);
+        return;
+    }
+    move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    // Without an answer, a frame comes only once the window is mapped; until then the frame is
+    // taken to be the window itself. The real frame is known a few milliseconds later: the
+    // window is then centred once more, before the pupil could have moved it.
+    FAssumedFrame = frameGeometry().size();
+    QTimer::singleShot(FrameWait, this, [this] {
+        centreAgainForTheRealFrame();
+        if (FAssumedFrame) {
+            FAssumedFrame.reset();
+            agreeWithServer();
+        }
+    });
+}
+
+void TChildForm::placeClient(const QPoint& clientCorner)
+{
+    // move() takes the frame's corner, and Qt may or may not have heard of the frame yet.
+    move(clientCorner - (geometry().topLeft() - pos()));
 }
 
 void TChildForm::centreAgainForTheRealFrame()
@@ -94,11 +133,19 @@ void TChildForm::centreAgainForTheRealFrame()
     // around the whole window is the real one.
     const QWindow* window = windowHandle();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!m_assumedFrame || !window || !screen)
+    if (!FAssumedFrame || !window || !screen)
         return;
     const QRect frame = window->frameGeometry();
-    if (frame.size() == *m_assumedFrame || !frame.contains(window->geometry()))
+    if (frame.size() == *FAssumedFrame || !frame.contains(window->geometry()))
         return;
-    m_assumedFrame.reset();
+    FAssumedFrame.reset();
     windowHandle()->setFramePosition(CentredPosition(screen->geometry(), frame.size()));
+    QTimer::singleShot(MoveWait, this, &TChildForm::agreeWithServer);
+}
+
+void TChildForm::agreeWithServer()
+{
+    // A manager may refuse a move, or place the window elsewhere, without telling Qt; Qt would
+    // then go on believing the position it asked for.
+    toolkit::TellQtTheServerPosition(windowHandle());
 }

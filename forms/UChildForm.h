@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace Ui {
@@ -17,19 +18,28 @@ class ChildForm;
 class TChildForm : public QWidget
 {
     Q_OBJECT
-    // Written by the stored layouts.
-    Q_PROPERTY(QString Position READ Position WRITE SetPosition)
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
+    /// Where the form opens when it is first shown.
+    enum class TPosition
+    {
+        poDesigned,
+        poDefault,
+        poScreenCenter
+    };
+    Q_ENUM(TPosition)
+    // Written by the stored layouts; the position by its name.
+    Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
     explicit TChildForm(QWidget* owner = nullptr);
     ~TChildForm() override;
 
-    QString Position() const { return m_position; }
-    void SetPosition(const QString& position) { m_position = position; }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
     /// The class library's font height: negative for the character height in pixels.
-    int FontHeight() const { return m_fontHeight; }
-    void SetFontHeight(int height) { m_fontHeight = height; }
+    int FontHeight() const { return FFontHeight; }
+    void SetFontHeight(int height) { FFontHeight = height; }
 
     /// Where a window of @p frame size is centred on a screen of @p screen size: halves rounded
     /// down, never above or left of the screen's origin.
@@ -45,15 +55,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void centre();
+    void placeClient(const QPoint& clientCorner);
+    void centreAgainForTheRealFrame();
+    void agreeWithServer();
+
     bool FEmbedded = false;
     QPointer<QWidget> FHostParent;
 
-    Ui::ChildForm* m_layout;
-    QString m_position = QStringLiteral("poDesigned");
-    int m_fontHeight = 0;
-    bool m_shown = false;
-    void centre();
-    void centreAgainForTheRealFrame();
+    std::unique_ptr<Ui::ChildForm> FLayout;
+    TPosition FPosition = TPosition::poDesigned;
+    int FFontHeight = 0;
+    bool FShown = false;
     /// Until the window manager has framed the window, the size the centring assumed for its frame.
-    std::optional<QSize> m_assumedFrame;
+    std::optional<QSize> FAssumedFrame;
 };

@@ -1,18 +1,25 @@
 #!/bin/sh
-# Installs the Debian packages that building and running need; with --tests, also those the
-# tests and benchmarks need (a private X server, a window manager, a sound server, strace...).
+# Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
+# the program runs natively on a Wayland desktop); with --tests, also those the tests and
+# benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound
+# server, strace, the accessibility bus and a client that reads it, the package checkers, clang's
+# fuzzer, hardening-check...). scripts/package.sh
+# installs the package's own build dependencies.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core"
 if [ "${1:-}" = "--tests" ]; then
     PACKAGES="$PACKAGES
-xvfb xauth x11-utils openbox xdotool imagemagick
+xvfb xauth x11-utils openbox xdotool imagemagick weston xwayland
 pulseaudio pulseaudio-utils
-libbenchmark-dev strace python3"
+libbenchmark-dev strace python3
+dbus-daemon at-spi2-core python3-pyatspi
+dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme devscripts
+clang-14 libclang-rt-14-dev libfuzzer-14-dev"
 fi
 
 missing=""

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: the Release build first, then
-# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# fuzz target for about a minute. Warnings are errors in the first two.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
@@ -9,10 +10,13 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-./scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+./scripts/build.sh build -DBRENVIK_WERROR=ON
+(cd build && ctest --output-on-failure -j "$jobs" --label-exclude package)
+# The Debian package is built once, on its own: it compiles the program again.
+(cd build && ctest --output-on-failure --label-regex package)
 
-./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON
+./scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENVIK_SANITIZE=ON \
+    -DBRENVIK_WERROR=ON
 (
     cd build-sanitize
     # Any report fails the run; leaks are reported too. Qt's and the X libraries' own one-off
@@ -22,3 +26,8 @@ jobs="$(nproc)"
     export LSAN_OPTIONS="suppressions=$(pwd)/../tests/lsan.supp"
     ctest --output-on-failure -j "$jobs"
 )
+
+# The parsers of outside bytes under libFuzzer, in a clang build of their own.
+./scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRENVIK_FUZZ=ON
+(cd build-fuzz && ctest --output-on-failure -L fuzz -j "$jobs")

@@ -12,6 +12,11 @@ add_test(NAME program_window_manager
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_manager.sh $<TARGET_FILE:brenvik>)
 set_tests_properties(program_window_manager PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
+add_test(NAME program_idle
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_idle.sh $<TARGET_FILE:brenvik>
+                 ${CMAKE_CURRENT_BINARY_DIR}/program_idle)
+set_tests_properties(program_idle PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+
 add_test(NAME program_commandline
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_commandline.sh $<TARGET_FILE:brenvik>)
 set_tests_properties(program_commandline PROPERTIES TIMEOUT 120)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The built program started where there is no display: it must say so on stderr and exit with
-# an error of its own, not abort (an abort leaves a core dump and reads like a crash).
-# Two cases: DISPLAY not set at all, and DISPLAY naming a display that nobody serves.
+# an error of its own, not abort (an abort leaves a core dump and reads like a crash). The
+# message names both desktops the program can use and what it tried: an X display that is not
+# set or that nobody serves, Wayland asked for with no compositor there, or both.
 set -u
 
 program="$(realpath "$1")"
@@ -22,9 +23,10 @@ unused_display() {
     echo ":$n"
 }
 
-check() { # case name, then the environment to run in
+check() { # case name, what the message must say was tried, then the environment to run in
     name="$1"
-    shift
+    tried="$2"
+    shift 2
     (
         cd "$work" || exit 99
         ulimit -c unlimited 2>/dev/null || true
@@ -39,11 +41,21 @@ check() { # case name, then the environment to run in
     [ "$status" -ne 124 ] || fail "$name: still running after 60 s"
     [ "$status" -lt 128 ] || fail "$name: killed by signal $((status - 128))"
     [ "$status" -ne 0 ] || fail "$name: exit status 0"
-    grep -q '^brenvik: .*display' "$work/err" || fail "$name: no message about the display"
+    message="$(grep '^brenvik: ' "$work/err")" || fail "$name: no message of the program's own"
+    echo "$message" | grep -q 'an X display or a Wayland compositor' ||
+        fail "$name: the message does not name both an X display and a Wayland compositor"
+    echo "$message" | grep -q "tried $tried" || fail "$name: the message does not say: tried $tried"
     ls "$work"/core* >/dev/null 2>&1 && fail "$name: left a core dump"
     return 0
 }
 
-check "DISPLAY not set" -u DISPLAY
-check "display $(unused_display) not served" DISPLAY="$(unused_display)"
+unserved="$(unused_display)"
+check "DISPLAY not set" "X, but DISPLAY is not set" -u DISPLAY
+check "display $unserved not served" "X, but cannot connect to display \"$unserved\"" \
+    DISPLAY="$unserved"
+check "Wayland asked for, no compositor" "Wayland, but cannot connect to the compositor \"nothere\"" \
+    -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nothere
+check "Wayland session, neither there" \
+    "Wayland, but cannot connect to the compositor \"nothere\"; tried X, but cannot connect" \
+    DISPLAY="$unserved" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nothere
 echo "program_nodisplay: passed"

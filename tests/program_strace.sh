@@ -44,16 +44,13 @@ syscalls="$syscalls,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,l
 program_pid=$!
 
 find_window
-sleep 1
 
 menu_pick 1                                          # a circuit at (1, 1)
 menu_pick 4                                          # a copper strip over it
 right_drag 40 5 200 15                               # seated in the contacts
-xdotool mousemove --window "$window" $((36 + 321)) 86 click 1   # the switch: the click plays
-sleep 3
+point $((36 + 321)) 86 && xdotool click 1           # the switch: the click plays
 right_drag 40 100 490 283                            # the circuit, by its battery, into the bin
-xdotool mousemove --window "$window" 18 18 click 1   # clean
-sleep 0.7
+point 18 18 && xdotool click 1                       # clean
 
 # Close the window as a window manager would: WM_DELETE_WINDOW (there is no manager here).
 python3 - "$window" <<'EOF' || fail "could not ask the window to close"

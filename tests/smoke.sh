@@ -1,33 +1,90 @@
 #!/bin/sh
-# Starts the built program in its own Xvfb and uses it as a pupil would, with real input:
-# the window with its Greek caption, a circuit and a copper strip from the menu, the strip seated,
-# the switch closed and the lamp lit, an iron strip thrown into the bin. Screenshots go to the
-# output folder. Exits 77 (skipped) when Xvfb or xdotool are missing.
+# Starts the built program and uses it as a pupil would, with real input: the window with its
+# Greek caption, the materials menu beside the tool panel, a circuit and a copper strip from the
+# menu, the strip seated, the switch closed and the lamp lit, an iron strip thrown into the bin.
+# Screenshots go to the output folder. Where the program runs is the third argument:
+#   x11       its own Xvfb, no window manager (the default);
+#   wayland   natively on Wayland, in a Weston nested in the Xvfb (the fourth argument: the
+#             desktop entry's id, the window's app_id);
+#   xwayland  as an X program on Weston's Xwayland, under Weston's own window manager.
+# Under Weston the pointer and the keys reach the program through Weston's window in the Xvfb,
+# and the screenshots of the Xvfb show what Weston shows. Exits 77 (skipped) when a tool is
+# missing.
 set -eu
 
 program="$(realpath "$1")"
 out="${2:-smoke}"
+platform="${3:-x11}"
+app_id="${4:-}" # on Wayland: the desktop entry's id, which the window must carry
 mkdir -p "$out"
 
-name=smoke
+name="smoke ($platform)"
 . "$(dirname "$0")/xsession.sh"
 require_tools Xvfb xdotool import convert
+case "$platform" in
+    x11) ;;
+    wayland | xwayland)
+        require_tools weston python3 xwininfo
+        . "$(dirname "$0")/westonsession.sh"
+        ;;
+    *) fail "no such platform: $platform" ;;
+esac
 start_display
-
-(cd "$(dirname "$program")" && exec "$program") &
-program_pid=$!
-
-find_window
-[ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
-# Centred on the 1024 x 768 screen (no window manager: the frame is the client area).
-[ "$X" = 224 ] && [ "$Y" = 212 ] || fail "window at $X,$Y, not centred"
-sleep 0.5
 
 shot() {
     import -window root "$out/$1.png"
 }
+
+case "$platform" in
+    x11)
+        (cd "$(dirname "$program")" && exec "$program") &
+        program_pid=$!
+        find_window
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        # Centred on the 1024 x 768 screen (no window manager: the frame is the client area).
+        [ "$X" = 224 ] && [ "$Y" = 212 ] || fail "window at $X,$Y, not centred"
+        [ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption"
+        ;;
+    wayland)
+        nested=1
+        start_weston
+        # Its Wayland requests logged, to read the window's app_id from them.
+        (cd "$(dirname "$program")" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+            exec "$program" 2>"$out/wayland-requests.log") &
+        program_pid=$!
+        # A Wayland client cannot tell where its window is: look for it on the screen.
+        wait_until 60 "the program's window on Weston's screen" surface_shown start
+        # The dock finds the desktop entry, and its icon, by the window's app_id.
+        if [ -n "$app_id" ]; then
+            grep -q "set_app_id(\"$app_id\")" "$out/wayland-requests.log" ||
+                fail "the window's app_id is not $app_id: $(grep -o 'set_app_id([^)]*)' \
+                    "$out/wayland-requests.log")"
+        fi
+        ;;
+    xwayland)
+        nested=1
+        start_weston xwayland
+        (cd "$(dirname "$program")" && DISPLAY="$xwayland_display" QT_QPA_PLATFORM=xcb \
+            exec "$program") &
+        program_pid=$!
+        wait_until 60 "the program's window on Weston's screen" surface_shown start
+        # Where the X server has the window is where Weston shows it.
+        xwindow="$(DISPLAY="$xwayland_display" timeout 60 xdotool search --sync --onlyvisible \
+            --name 'Ηλεκτρική αγωγιμότητα' | head -n 1)"
+        [ -n "$xwindow" ] || fail "no window with the Greek caption on Xwayland"
+        # (xdotool's own geometry counts a reparented window's offset twice; xwininfo does not.)
+        info="$(DISPLAY="$xwayland_display" xwininfo -id "$xwindow")"
+        x_x="$(echo "$info" | sed -n 's/.*Absolute upper-left X: *//p')"
+        x_y="$(echo "$info" | sed -n 's/.*Absolute upper-left Y: *//p')"
+        [ "$x_x,$x_y" = "$origin_x,$origin_y" ] ||
+            fail "Xwayland has the window at $x_x,$x_y, Weston shows it at $origin_x,$origin_y"
+        ;;
+esac
+[ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
+# The pointer rests on the panel, out of the workbench's pictures (Weston draws it into them).
+pointer 18 200
+sleep 0.5
+
 # Pixel of the screenshot at a workbench point (the workbench starts 36 pixels into the window).
 pixel() {
     convert "$out/$1.png" -format "%[fx:int(255*p{$((X + 36 + $2)),$((Y + $3))}.r)],%[fx:int(255*p{$((X + 36 + $2)),$((Y + $3))}.g)],%[fx:int(255*p{$((X + 36 + $2)),$((Y + $3))}.b)]" info:
@@ -38,13 +95,13 @@ yellow() {
         -fx "(r>0.75&&g>0.75&&b<0.45)?1:0" -format "%[fx:mean]" info:
 }
 click() { # button, workbench x, y
-    xdotool mousemove --window "$window" $((36 + $2)) "$3" click "$1"
+    pointer $((36 + $2)) "$3" click "$1"
     sleep 0.3
 }
 left_drag() {
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 1
+    pointer $((36 + $1)) "$2" mousedown 1
     sleep 0.1
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
+    pointer $((36 + $3)) "$4"
     sleep 0.1
     xdotool mouseup 1
     sleep 0.4
@@ -56,6 +113,19 @@ case "$(pixel start 490 290)" in
     0,1[0-9][0-9],0 | 0,2[0-9][0-9],0 | 0,[5-9][0-9],0 | 128,128,0) ;;
     *) fail "no bin in the corner: $(pixel start 490 290)" ;;
 esac
+
+# The menu opens beside the panel, at (38, 39) of the window, wherever the window is: the top-left
+# corner of what changed on the workbench when it opened.
+menu_open
+shot menu
+opened="$(convert "$out/start.png" "$out/menu.png" -compose difference -composite \
+    -crop "540x343+$((X + 36))+$Y" +repage -colorspace gray -threshold 0 -format '%@' info:)"
+case "$opened" in
+    *+2+39) ;;
+    *) fail "the menu opened at $opened of the workbench, not at its (2, 39)" ;;
+esac
+xdotool key Escape
+sleep 0.7
 
 menu_pick 1
 menu_pick 4
@@ -70,9 +140,19 @@ shot seated
 dark="$(yellow seated 130 78 88 105)"
 
 click 1 321 86  # the rocker
-shot lit
-lit="$(yellow lit 130 78 88 105)"
-awk "BEGIN { exit !($lit > $dark + 0.05) }" || fail "the lamp did not light ($dark -> $lit)"
+# The lit lamp is drawn before the click sounds; on Wayland it may reach the screen only once the
+# sound has ended and the program answers the compositor again.
+lamp_lit() {
+    shot lit
+    lit="$(yellow lit 130 78 88 105)"
+    awk "BEGIN { exit !($lit > $dark + 0.05) }"
+}
+tries=50
+until lamp_lit; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "the lamp did not light ($dark -> $lit)"
+    sleep 0.2
+done
 
 # The window as a pupil sees it, for the README.
 convert "$out/lit.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
@@ -89,4 +169,4 @@ shot binned
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
-echo "smoke: passed; screenshots in $out"
+echo "$name: passed; screenshots in $out"

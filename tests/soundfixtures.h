@@ -101,6 +101,29 @@ inline QByteArray tone(int milliseconds)
     return riff(chunk("fmt ", fmtBody({1, 1, rate, 16})) + chunk("data", samples));
 }
 
+/// A click sound that cannot be played as it is, and what the file holds; null bytes: no file.
+struct BadSoundFile
+{
+    const char* name;
+    QByteArray bytes;
+};
+
+/// Every way the click sound can be broken that the player must survive: it then plays the
+/// desktop's default sound, or nothing, and returns promptly.
+inline std::vector<BadSoundFile> badSoundFiles()
+{
+    return {
+        {"missing", QByteArray()},
+        {"empty", QByteArray("")},
+        {"cut inside its header", tone(300).left(30)},
+        // Promises ten seconds but holds a twentieth: the wait must follow what is there.
+        {"claims 10 s, holds 50 ms", truncatedWav(10000, 50)},
+        {"not a sound", QByteArray("#!/bin/sh\necho this is no sound\n")},
+        {"compressed format",
+         riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + chunk("data", QByteArray(8000, 'x')))},
+    };
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -1,12 +1,14 @@
 #include "testsupport.h"
 
 #include "Pictures.h"
-#include "TApplication.h"
+#include "UMatterials5.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -34,14 +36,6 @@ Recorders::~Recorders()
     toolkit::Services::SetErrorBox(std::move(m_errorBox));
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-}
-
 namespace {
 
 // The offscreen platform warns about window features it lacks, and QTest about points outside
@@ -63,13 +57,8 @@ void quietPlatformWarnings()
 Lab::Lab()
 {
     quietPlatformWarnings();
-    toolkit::InstallFontSubstitutes();
-    toolkit::Services::SetApplicationTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
     form = new TBrenvikForm;
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form))
-        qWarning("the laboratory window was not exposed");
-    settle();
+    showExposed(*form, "the laboratory window was not exposed");
 }
 
 Lab::~Lab()
@@ -83,60 +72,19 @@ QWindow* Lab::window() const
     return form->windowHandle();
 }
 
-QPoint Lab::toWindow(QPoint benchPoint) const
+QWidget* Lab::inputWindow() const
 {
-    return bench()->viewport()->mapTo(form, benchPoint);
+    return form;
+}
+
+QWidget* Lab::inputViewport() const
+{
+    return bench()->viewport();
 }
 
 QPoint Lab::at(const toolkit::TGraphicControl* object, QPoint client)
 {
     return object->BoundsRect().topLeft() + client;
-}
-
-void Lab::press(Qt::MouseButton button, QPoint at)
-{
-    QTest::mousePress(window(), button, Qt::NoModifier, toWindow(at));
-    settle();
-}
-
-void Lab::move(QPoint to)
-{
-    QTest::mouseMove(window(), toWindow(to));
-    settle();
-}
-
-void Lab::release(Qt::MouseButton button, QPoint at)
-{
-    QTest::mouseRelease(window(), button, Qt::NoModifier, toWindow(at));
-    settle();
-}
-
-void Lab::click(Qt::MouseButton button, QPoint at)
-{
-    press(button, at);
-    release(button, at);
-}
-
-void Lab::doubleClick(Qt::MouseButton button, QPoint at)
-{
-    QTest::mouseDClick(window(), button, Qt::NoModifier, toWindow(at));
-    settle();
-}
-
-void Lab::drag(Qt::MouseButton button, QPoint from, QPoint to)
-{
-    move(from);
-    press(button, from);
-    const int steps = 4;
-    for (int step = 1; step <= steps; ++step)
-        move(from + (to - from) * step / steps);
-    release(button, to);
-}
-
-void Lab::key(Qt::Key key)
-{
-    QTest::keyClick(window(), key);
-    settle();
 }
 
 QRgb Lab::pixel(QPoint benchPoint) const
@@ -182,6 +130,17 @@ int mismatches(const Lab& lab, const QImage& expected, QPoint place, bool seeThr
 void seat(Lab& lab, toolkit::TGraphicControl* sample, toolkit::TGraphicControl* circuit)
 {
     lab.drag(Qt::RightButton, Lab::at(sample, {5, 5}), Lab::at(circuit, {200, 15}));
+}
+
+bool lightsLamp(const TMatterial* sample)
+{
+    const auto kind =
+        std::find_if(ExpectedKinds.begin(), ExpectedKinds.end(), [sample](const auto& k) {
+            return sample->Hint() == QString::fromUtf8(k.hint);
+        });
+    if (kind == ExpectedKinds.end())
+        qFatal("a sample of a kind the tests do not know: %s", qPrintable(sample->Hint()));
+    return kind->lights;
 }
 
 HiddenPictures::HiddenPictures(const QStringList& upperCaseNames)

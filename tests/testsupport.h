@@ -2,6 +2,8 @@
 // The laboratory window under test, with recorders in place of the sound player and the boxes,
 // and the gestures a pupil makes with the mouse.
 
+#include "gestures.h"
+
 #include "Services.h"
 #include "TGraphicControl.h"
 #include "TScrollBox.h"
@@ -11,8 +13,11 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <vector>
+
+class TMatterial;
 
 namespace testsupport {
 
@@ -59,15 +64,12 @@ private:
     std::unique_ptr<toolkit::IErrorBox> m_errorBox;
 };
 
-/// Handles pending repaints and deferred deletions, as the event loop does after each event.
-void settle();
-
 /// The real laboratory window, shown and exposed, with recorders.
-class Lab
+class Lab : public Gestures
 {
 public:
     Lab();
-    ~Lab();
+    ~Lab() override;
     Q_DISABLE_COPY(Lab)
 
     Recorders recorders;
@@ -108,16 +110,6 @@ public:
         return result;
     }
 
-    // Points are workbench (viewport) pixels; events go to the window, as real input does.
-    void press(Qt::MouseButton button, QPoint at);
-    void move(QPoint to);
-    void release(Qt::MouseButton button, QPoint at);
-    void click(Qt::MouseButton button, QPoint at);
-    void doubleClick(Qt::MouseButton button, QPoint at);
-    /// Press, move in steps to @p to, release there.
-    void drag(Qt::MouseButton button, QPoint from, QPoint to);
-    void key(Qt::Key key);
-
     /// A point of an object in workbench pixels.
     static QPoint at(const toolkit::TGraphicControl* object, QPoint client);
 
@@ -127,8 +119,10 @@ public:
         return pixel(at(object, client));
     }
 
-private:
-    QPoint toWindow(QPoint benchPoint) const;
+protected:
+    // Points are workbench (viewport) pixels.
+    QWidget* inputWindow() const override;
+    QWidget* inputViewport() const override;
 };
 
 /// A picture of the program's resources in true colour, for comparing with the workbench.
@@ -149,6 +143,29 @@ struct HiddenPictures
     ~HiddenPictures();
     Q_DISABLE_COPY(HiddenPictures)
 };
+
+/// What the tests expect of each kind of sample, written apart from the program's own table.
+struct ExpectedKind
+{
+    const char* row;
+    const char* command;
+    const char* caption;
+    const char* picture;
+    const char* hint;
+    bool lights;
+};
+inline constexpr std::array<ExpectedKind, 8> ExpectedKinds{{
+    {"aluminium", "CMAluminum", "Έλασμα αργιλίου", "Aluminium5", "Αργίλιο", true},
+    {"iron", "CMIron", "Έλασμα σιδήρου", "Iron5", "Σίδηρος", true},
+    {"copper", "CMCopper", "Έλασμα χαλκού", "Copper5", "Χαλκός", true},
+    {"cardboard", "CMPaper", "Χαρτόνι", "Paper5", "Χαρτί", false},
+    {"zinc", "CMZinc", "Έλασμα ψευδαργύρου", "Zinc5", "Ψευδάργυρος", true},
+    {"glass", "CMGlass", "Γυάλινη ράβδος", "Glass5", "Γυαλί", false},
+    {"graphite", "CMCarbon", "Ράβδος γραφίτη", "Carbon5", "Γραφίτης", false},
+    {"wood", "CMWood", "Ξύλινη ράβδος", "Wood5", "Ξύλο", false},
+}};
+/// Whether the tests expect @p sample, told apart by its hint, to light the lamp.
+bool lightsLamp(const TMatterial* sample);
 
 /// Runs @p action once a modal or popup widget is up; fails the test after @p seconds.
 void whenPopupOpens(std::function<void(QWidget*)> action, int seconds = 10);

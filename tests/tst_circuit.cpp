@@ -2,6 +2,7 @@
 // lamp and switch drawn for each state, the click after the new picture, moves, right-button
 // drags, and the circuit whose picture failed to load.
 
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -392,7 +393,7 @@ private slots:
         // No contacts: a strip dropped on it stays where it lay.
         auto* copper = lab.add<TCopper>(lab.form->CMCopper);
         lab.drag(Qt::RightButton, Lab::at(copper, {70, 5}), Lab::at(circuit, {32, 40}));
-        QVERIFY(!copper->FCircuit && !circuit->Sample());
+        QVERIFY(!copper->Circuit() && !circuit->Sample());
         QCOMPARE(mismatches(lab, picture("COPPER5"), QPoint(1, 1)), 0);
 
         // Still thrown away on the box.
@@ -401,6 +402,46 @@ private slots:
         QVERIFY(lab.objects<TTestCircuit>().empty());
         QCOMPARE(lab.pixel({33, 41}), qRgb(255, 255, 255));
         QCOMPARE(lab.recorders.messageBox->messages.size(), 1);
+    }
+
+    // The bench never frees one of a seated pair on its own, but nothing may dangle if it did.
+    void freeingOneOfAPairPartsIt_data()
+    {
+        QTest::addColumn<bool>("freeTheStrip");
+        QTest::newRow("the seated strip freed") << true;
+        QTest::newRow("the circuit freed") << false;
+    }
+
+    void freeingOneOfAPairPartsIt()
+    {
+        QFETCH(bool, freeTheStrip);
+        Lab lab;
+        auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        auto* copper = lab.add<TCopper>(lab.form->CMCopper);
+        seat(lab, copper, circuit);
+        lab.click(Qt::LeftButton, Lab::at(circuit, rocker));
+        QCOMPARE(circuit->Sample(), copper);
+        QCOMPARE(mismatches(lab, picture("LAMBON5"), lampPlace(circuit)), 0);
+
+        if (freeTheStrip) {
+            copper->Free();
+            settle();
+            QCOMPARE(circuit->Sample(), nullptr);
+            QVERIFY(!circuit->ConductorIn());
+            QCOMPARE(mismatches(lab, picture("LAMBOFF5"), lampPlace(circuit)), 0);
+            // The contacts take another strip.
+            auto* iron = lab.add<TIron>(lab.form->CMIron);
+            seat(lab, iron, circuit);
+            QCOMPARE(circuit->Sample(), iron);
+        } else {
+            const QPoint seatedAt = copper->BoundsRect().topLeft();
+            circuit->Free();
+            settle();
+            QCOMPARE(copper->Circuit(), nullptr);
+            // A left press on it starts a hand-move now, not a release through the freed circuit.
+            lab.drag(Qt::LeftButton, seatedAt + QPoint(40, 5), seatedAt + QPoint(40, 105));
+            QCOMPARE(copper->BoundsRect().topLeft(), seatedAt + QPoint(0, 100));
+        }
     }
 
     void pictureLessCircuitIsGrabbedOnlyOnItsBottomStrip_data()
@@ -427,12 +468,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    TestCircuit suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestCircuit)
 
 #include "tst_circuit.moc"

@@ -2,6 +2,7 @@
 // a click sound that is missing or broken, no audio device, and an exception inside a handler.
 
 #include "soundfixtures.h"
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -22,17 +23,8 @@ using toolkit::TGraphicControl;
 
 namespace {
 
-enum class Fault
-{
-    MissingPicture,
-    BadSound,
-    NoAudioDevice,
-    HandlerThrows
-};
-
-constexpr char Title[] = "Ηλεκτρική αγωγιμότητα";
-// The player waits for the desktop's bell at most a second, and for a sound at most its length
-// and two and a half seconds; past this bound the window would be frozen for no reason.
+// A flip holds the window for the sound's length and a small margin (tst_clickbound checks that
+// bound closely); past this loose one the window would be frozen for no reason.
 constexpr qint64 SoundBoundMs = 5000;
 
 /// A sound player whose device fails in the middle of a handler.
@@ -102,8 +94,6 @@ QAction* commandNamed(const Lab& lab, const QString& name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Fault)
-
 class TestFaults : public QObject
 {
     Q_OBJECT
@@ -112,14 +102,13 @@ private slots:
     void init();
     void cleanup();
 
-    void faultPath_data();
-    void faultPath();
-
-private:
+    void missingPicture_data();
     void missingPicture();
-    void clickSound(bool deviceMissing);
+    void badClickSound_data();
+    void badClickSound();
     void handlerThrows();
 
+private:
     std::unique_ptr<WorkingFolder> m_folder;
 };
 
@@ -135,66 +124,22 @@ void TestFaults::cleanup()
     m_folder.reset();
 }
 
-void TestFaults::faultPath_data()
+void TestFaults::missingPicture_data()
 {
-    QTest::addColumn<Fault>("fault");
-    QTest::addColumn<QString>("name");     // the missing picture, or what Click.wav holds
-    QTest::addColumn<QString>("command");  // the menu command that makes the object
-    QTest::addColumn<QString>("message");  // the one message expected
-    QTest::addColumn<QByteArray>("sound"); // Click.wav's bytes; null: no such file
+    QTest::addColumn<QString>("name");    // the picture the resources do not hold
+    QTest::addColumn<QString>("command"); // the menu command that makes the object; none: the box
+    QTest::addColumn<QString>("message"); // the one message expected
 
     const QString circuit = QStringLiteral("Images not loaded");
-    const QString sample = QStringLiteral("Matterial image not loaded");
     for (const char* name : {"TESTCIRCUIT5", "LAMBON5", "LAMBOFF5", "SWITCHON5", "SWITCHOFF5"})
-        QTest::addRow("picture %s missing", name)
-            << Fault::MissingPicture << QString::fromLatin1(name) << QStringLiteral("CMCircuit")
-            << circuit << QByteArray();
-    const std::pair<const char*, const char*> samples[] = {
-        {"ALUMINIUM5", "CMAluminum"}, {"IRON5", "CMIron"},     {"COPPER5", "CMCopper"},
-        {"ZINC5", "CMZinc"},          {"CARBON5", "CMCarbon"}, {"GLASS5", "CMGlass"},
-        {"PAPER5", "CMPaper"},        {"WOOD5", "CMWood"}};
-    for (const auto& [name, command] : samples)
-        QTest::addRow("picture %s missing", name)
-            << Fault::MissingPicture << QString::fromLatin1(name) << QString::fromLatin1(command)
-            << sample << QByteArray();
-    QTest::newRow("picture WASTEBOX5 missing")
-        << Fault::MissingPicture << QStringLiteral("WASTEBOX5") << QString()
-        << QStringLiteral("WasteBox image not loaded") << QByteArray();
-
-    QTest::newRow("Click.wav missing")
-        << Fault::BadSound << QString() << QString() << QString() << QByteArray();
-    QTest::newRow("Click.wav empty")
-        << Fault::BadSound << QString() << QString() << QString() << QByteArray("");
-    QTest::newRow("Click.wav truncated: claims 10 s, holds 50 ms")
-        << Fault::BadSound << QString() << QString() << QString() << truncatedWav(10000, 50);
-    QTest::newRow("Click.wav cut inside its header")
-        << Fault::BadSound << QString() << QString() << QString() << wav(300).left(30);
-    QTest::newRow("Click.wav not a sound") << Fault::BadSound << QString() << QString() << QString()
-                                           << QByteArray("#!/bin/sh\necho this is no sound\n");
-
-    QTest::newRow("no audio device")
-        << Fault::NoAudioDevice << QString() << QString() << QString() << wav(3000);
-    QTest::newRow("exception inside a handler")
-        << Fault::HandlerThrows << QString() << QString() << QString() << QByteArray();
-}
-
-void TestFaults::faultPath()
-{
-    QFETCH(Fault, fault);
-    switch (fault) {
-    case Fault::MissingPicture:
-        missingPicture();
-        break;
-    case Fault::BadSound:
-        clickSound(false);
-        break;
-    case Fault::NoAudioDevice:
-        clickSound(true);
-        break;
-    case Fault::HandlerThrows:
-        handlerThrows();
-        break;
-    }
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << QStringLiteral("CMCircuit")
+                                  << circuit;
+    for (const ExpectedKind& kind : ExpectedKinds)
+        QTest::addRow("%s", qPrintable(QString::fromLatin1(kind.picture).toUpper()))
+            << QString::fromLatin1(kind.picture).toUpper() << QString::fromLatin1(kind.command)
+            << QStringLiteral("Matterial image not loaded");
+    QTest::newRow("WASTEBOX5") << QStringLiteral("WASTEBOX5") << QString()
+                               << QStringLiteral("WasteBox image not loaded");
 }
 
 void TestFaults::missingPicture()
@@ -254,9 +199,20 @@ void TestFaults::missingPicture()
     QVERIFY(lab.recorders.errorBox->errors.isEmpty());
 }
 
-void TestFaults::clickSound(bool deviceMissing)
+void TestFaults::badClickSound_data()
+{
+    QTest::addColumn<QByteArray>("sound"); // Click.wav's bytes; null: no such file
+    QTest::addColumn<bool>("deviceMissing");
+
+    for (const BadSoundFile& file : badSoundFiles())
+        QTest::addRow("Click.wav %s", file.name) << file.bytes << false;
+    QTest::newRow("no audio device") << wav(3000) << true;
+}
+
+void TestFaults::badClickSound()
 {
     QFETCH(QByteArray, sound);
+    QFETCH(bool, deviceMissing);
     if (!sound.isNull())
         QVERIFY(writeFile(QStringLiteral("Click.wav"), sound));
     std::optional<NoSoundDevice> noDevice;
@@ -317,7 +273,7 @@ void TestFaults::handlerThrows()
     lab.press(Qt::LeftButton, rocker);
     lab.release(Qt::LeftButton, rocker);
 
-    QCOMPARE(title, QString::fromUtf8(Title));
+    QCOMPARE(title, applicationTitle());
     QCOMPARE(text, QStringLiteral("The sound device failed"));
     QCOMPARE(icon, QMessageBox::Critical);
     // As the handler left it: switch closed, copper seated, lamp lit on screen.
@@ -336,12 +292,6 @@ void TestFaults::handlerThrows()
     QCOMPARE(circuit->BoundsRect().topLeft(), QPoint(21, 31));
 }
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.SetTitle(QString::fromUtf8(Title));
-    TestFaults suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestFaults)
 
 #include "tst_faults.moc"

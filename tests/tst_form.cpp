@@ -1,6 +1,7 @@
 // The laboratory window: its settings after both stored layouts, centring, the tool panel, the
 // materials menu, the clean command and the error box.
 
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "Glyphs.h"
@@ -18,6 +19,12 @@
 using namespace testsupport;
 using toolkit::TScrollBox;
 
+namespace {
+
+constexpr int WatchdogExitCode = 3;
+
+} // namespace
+
 class TestForm : public QObject
 {
     Q_OBJECT
@@ -27,10 +34,10 @@ private slots:
     {
         Lab lab;
         TBrenvikForm* form = lab.form;
-        QCOMPARE(form->windowTitle(), QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+        QCOMPARE(form->windowTitle(), applicationTitle());
         QCOMPARE(form->objectName(), QStringLiteral("BrenvikForm"));
         QCOMPARE(form->size(), QSize(576, 343));
-        QCOMPARE(form->Position(), QStringLiteral("poScreenCenter"));
+        QCOMPARE(form->Position(), TChildForm::TPosition::poScreenCenter);
         QVERIFY(form->isWindow());
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -212,7 +219,6 @@ private slots:
         whenPopupOpens([&](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             QVERIFY(menu);
-            menu->activeAction(); // keep the menu alive until the pick below
             lab.form->CMCopper->activate(QAction::Trigger);
             menu->close();
         });
@@ -302,7 +308,7 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
         Lab lab;
         QCOMPARE(lab.form->windowIcon().cacheKey(), icon.cacheKey());
-        QCOMPARE(toolkit::Services::ApplicationTitle(), QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+        QCOMPARE(toolkit::Services::ApplicationTitle(), applicationTitle());
     }
 
     void closingTheMainWindowEndsTheLoopWithExitCodeZero()
@@ -312,11 +318,14 @@ private slots:
         TBrenvikForm* form = application->CreateForm<TBrenvikForm>();
         QCOMPARE(application->MainForm(), form);
         QTimer::singleShot(200, form, [form] { form->close(); });
-        QTimer watchdog;
-        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
-        watchdog.start(10000);
+        // Ends a loop that the closed window failed to end, with a code of its own.
+        bool watchdogFired = false;
+        QTimer::singleShot(10000, application, [&watchdogFired] {
+            watchdogFired = true;
+            QCoreApplication::exit(WatchdogExitCode);
+        });
         QCOMPARE(application->Run(), 0);
-        QVERIFY(watchdog.isActive());
+        QVERIFY2(!watchdogFired, "the loop ran until the watchdog ended it");
     }
 
     void exceptionEscapingAnyEventReachesTheErrorBox()
@@ -337,13 +346,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    TestForm suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestForm)
 
 #include "tst_form.moc"

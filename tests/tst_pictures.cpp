@@ -4,6 +4,7 @@
 
 #include "IconFile.h"
 #include "Pictures.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QImage>
@@ -649,5 +650,5 @@ void TestPictures::clickSound()
     QVERIFY(std::abs(int(qint16(le16(bytes, 44 + 2 * (count - 1))))) < 64);
 }
 
-QTEST_MAIN(TestPictures)
+BRENVIK_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

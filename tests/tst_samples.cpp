@@ -1,6 +1,7 @@
 // The material samples: the eight kinds and whether each lights the lamp, where a released strip
 // goes back to, which drops seat a strip and which are refused, and the lamp changing at once.
 
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -80,35 +81,16 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("lights");
         QTest::addColumn<bool>("pictureMissing");
-        struct Kind
-        {
-            const char* row;
-            const char* command;
-            const char* caption;
-            const char* picture;
-            const char* hint;
-            bool lights;
-        };
-        static const Kind kinds[] = {
-            {"aluminium", "CMAluminum", "Έλασμα αργιλίου", "Aluminium5", "Αργίλιο", true},
-            {"iron", "CMIron", "Έλασμα σιδήρου", "Iron5", "Σίδηρος", true},
-            {"copper", "CMCopper", "Έλασμα χαλκού", "Copper5", "Χαλκός", true},
-            {"cardboard", "CMPaper", "Χαρτόνι", "Paper5", "Χαρτί", false},
-            {"zinc", "CMZinc", "Έλασμα ψευδαργύρου", "Zinc5", "Ψευδάργυρος", true},
-            {"glass", "CMGlass", "Γυάλινη ράβδος", "Glass5", "Γυαλί", false},
-            {"graphite", "CMCarbon", "Ράβδος γραφίτη", "Carbon5", "Γραφίτης", false},
-            {"wood", "CMWood", "Ξύλινη ράβδος", "Wood5", "Ξύλο", false},
-        };
-        auto addRow = [](const Kind& kind, bool pictureMissing) {
+        auto addRow = [](const ExpectedKind& kind, bool pictureMissing) {
             QTest::addRow("%s%s", kind.row, pictureMissing ? " without its picture" : "")
                 << QString::fromLatin1(kind.command) << QString::fromUtf8(kind.caption)
                 << QString::fromLatin1(kind.picture) << QString::fromUtf8(kind.hint) << kind.lights
                 << pictureMissing;
         };
-        for (const Kind& kind : kinds)
+        for (const ExpectedKind& kind : ExpectedKinds)
             addRow(kind, false);
-        addRow(kinds[2], true); // a metal
-        addRow(kinds[6], true); // and a non-metal
+        addRow(ExpectedKinds[2], true); // a metal
+        addRow(ExpectedKinds[6], true); // and a non-metal
     }
 
     void kinds()
@@ -187,7 +169,7 @@ private slots:
 
         lab.click(Qt::LeftButton, Lab::at(copper, {5, 5}));
         QCOMPARE(mismatches(lab, picture("COPPER5"), rest), 0);
-        QVERIFY(!copper->FCircuit);
+        QVERIFY(!copper->Circuit());
         QVERIFY(!circuit->Sample());
     }
 
@@ -220,7 +202,7 @@ private slots:
 
         lab.drag(Qt::RightButton, Lab::at(copper, {5, 5}), dropAt);
         QCOMPARE(circuit->Sample(), seated ? copper : nullptr);
-        QCOMPARE(copper->FCircuit, seated ? circuit : nullptr);
+        QCOMPARE(copper->Circuit(), seated ? circuit : nullptr);
         // Exactly the strip, so no focus frame is left on it either.
         QCOMPARE(mismatches(lab, picture("COPPER5"),
                             seated ? Lab::at(circuit, TTestCircuit::SeatPlace) : QPoint(1, 1)),
@@ -243,12 +225,12 @@ private slots:
         // A circuit holds one sample.
         seat(lab, iron, first);
         QCOMPARE(first->Sample(), copper);
-        QVERIFY(!iron->FCircuit);
+        QVERIFY(!iron->Circuit());
         QCOMPARE(mismatches(lab, picture("IRON5"), QPoint(1, 1)), 0);
 
         // A seated sample is not taken by another circuit.
         seat(lab, copper, second);
-        QCOMPARE(copper->FCircuit, first);
+        QCOMPARE(copper->Circuit(), first);
         QVERIFY(!second->Sample());
         QCOMPARE(mismatches(lab, picture("COPPER5"), Lab::at(first, TTestCircuit::SeatPlace)), 0);
 
@@ -309,7 +291,7 @@ private slots:
         }
         lab.release(Qt::RightButton, releaseAt.isNull() ? start : releaseAt);
 
-        QCOMPARE(copper->FCircuit, circuit);
+        QCOMPARE(copper->Circuit(), circuit);
         QCOMPARE(circuit->Sample(), copper);
         QCOMPARE(mismatches(lab, before, QPoint(0, 0)),
                  0); // lamp lit, strip seated, no frame, lid closed
@@ -343,7 +325,7 @@ private slots:
         }
         QVERIFY(repaintPending); // the strip's move is still to be repainted
         QCOMPARE(lampWrong, 0);
-        QCOMPARE(copper->FCircuit, circuit);
+        QCOMPARE(copper->Circuit(), circuit);
 
         {
             AfterNextEvent probe(readLamp(false));
@@ -368,10 +350,10 @@ private slots:
         lab.move(QPoint(150, 30));
         lab.move(contacts(circuit));
         lab.release(Qt::LeftButton, contacts(circuit)); // drops
-        QCOMPARE(copper->FCircuit, circuit);
+        QCOMPARE(copper->Circuit(), circuit);
         QCOMPARE(mismatches(lab, picture("COPPER5"), Lab::at(circuit, TTestCircuit::SeatPlace)), 0);
         lab.release(Qt::RightButton, contacts(circuit));
-        QCOMPARE(copper->FCircuit, circuit);
+        QCOMPARE(copper->Circuit(), circuit);
 
         // Released, it goes back to where the hand-move ended.
         lab.click(Qt::LeftButton, Lab::at(copper, {5, 5}));
@@ -401,12 +383,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    TestSamples suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestSamples)
 
 #include "tst_samples.moc"

@@ -4,6 +4,7 @@
 // BRENVIK_SOAK_SEED picks the stream, BRENVIK_SOAK_EVENTS its length, BRENVIK_SOAK_TRACE=1 prints
 // every event as it is sent (to find the last one before a crash).
 
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -223,7 +224,7 @@ private:
         if (kind == Kind::Press && button == Qt::RightButton && roll < 50) {
             std::vector<TGraphicControl*> free;
             for (TGraphicControl* control : controls) {
-                if (auto* sample = qobject_cast<TMatterial*>(control); sample && !sample->FCircuit)
+                if (auto* sample = qobject_cast<TMatterial*>(control); sample && !sample->Circuit())
                     free.push_back(sample);
             }
             if (!free.empty())
@@ -337,9 +338,9 @@ public:
                 TMatterial* sample = circuit->Sample();
                 if (sample && !alive.count(sample))
                     return QStringLiteral("a circuit refers to a sample that is gone");
-                if (sample && sample->FCircuit != circuit)
+                if (sample && sample->Circuit() != circuit)
                     return QStringLiteral("a circuit holds a sample that does not hold it");
-                if (circuit->ConductorIn() != (sample && isConductor(sample)))
+                if (circuit->ConductorIn() != (sample && lightsLamp(sample)))
                     return QStringLiteral("conductor flag %1 with %2 seated")
                         .arg(circuit->ConductorIn())
                         .arg(sample ? QLatin1String(sample->metaObject()->className())
@@ -352,9 +353,9 @@ public:
                 if (const QString lamp = checkLamp(circuit, coverage); !lamp.isEmpty())
                     return lamp;
             } else if (auto* sample = qobject_cast<TMatterial*>(control)) {
-                if (sample->FCircuit && !alive.count(sample->FCircuit))
+                if (sample->Circuit() && !alive.count(sample->Circuit()))
                     return QStringLiteral("a sample refers to a circuit that is gone");
-                if (sample->FCircuit && sample->FCircuit->Sample() != sample)
+                if (sample->Circuit() && sample->Circuit()->Sample() != sample)
                     return QStringLiteral("a sample holds a circuit that does not hold it");
             }
         }
@@ -382,21 +383,10 @@ public:
         return {};
     }
 
-    static bool isConductor(const TMatterial* sample)
-    {
-        return dynamic_cast<const TAluminium*>(sample) || dynamic_cast<const TIron*>(sample) ||
-               dynamic_cast<const TCopper*>(sample) || dynamic_cast<const TZinc*>(sample);
-    }
-
     static bool moving(const TGraphicControl* control)
     {
-        if (auto* circuit = qobject_cast<const TTestCircuit*>(control))
-            return circuit->Moving();
-        if (auto* sample = qobject_cast<const TMatterial*>(control))
-            return sample->Moving();
-        if (auto* box = qobject_cast<const TWastesBox*>(control))
-            return box->Moving();
-        return false;
+        const auto* object = qobject_cast<const TBenchObject*>(control);
+        return object && object->Moving();
     }
 
 private:
@@ -417,14 +407,15 @@ private:
         const QImage& expected = lit ? m_lampOn : m_lampOff;
         // The lamp's last row is the circuit's last row, which carries the focus frame's dots
         // while the circuit is dragged; a dot there is an inverted pixel.
-        const int last = m_lab.bench()->HasFocusFrame(circuit) ? expected.height() - 1 : -1;
-        for (int y = 0; y <= last; ++y) {
+        const int framedRow =
+            m_lab.bench()->HasFocusFrame(circuit) ? expected.height() - 1 : expected.height();
+        for (int y = 0; y < expected.height(); ++y) {
             const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
             const auto* have =
                 reinterpret_cast<const QRgb*>(surface.constScanLine(lamp.top() + y)) + lamp.left();
             for (int x = 0; x < expected.width(); ++x) {
                 const QRgb difference = (want[x] ^ have[x]) & 0x00ffffffu;
-                if (difference && !(y == last && difference == 0x00ffffffu))
+                if (difference && !(y == framedRow && difference == 0x00ffffffu))
                     return QStringLiteral(
                                "the lamp of a circuit at (%1, %2) (switch %3, conductor %4) "
                                "shows #%5 at (%6, %7) of the lamp, not #%8")
@@ -666,12 +657,6 @@ void TestSoak::randomStream()
     }
 }
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    TestSoak suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestSoak)
 
 #include "tst_soak.moc"

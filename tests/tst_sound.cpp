@@ -1,6 +1,7 @@
 #include "Sound.h"
 #include "WavDuration.h"
 #include "soundfixtures.h"
+#include "testmain.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -120,6 +121,15 @@ void TestSound::wavDuration_data()
         << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + data300) << -1;
     QTest::newRow("chunk longer than the file")
         << riff(fmt + chunk("LIST", "abcd", 100000) + data300) << -1;
+    QTest::newRow("12-bit samples")
+        << riff(chunk("fmt ", fmtBody({1, 1, 8000, 12})) + data300) << -1;
+    QByteArray wideFrames = fmtBody({});
+    wideFrames[12] = 4; // four bytes a frame for one 16-bit channel
+    QTest::newRow("frame size not channels times sample size")
+        << riff(chunk("fmt ", wideFrames) + data300) << -1;
+    // A large file of zeros reads as endless empty chunks.
+    QTest::newRow("64 empty chunks before the data")
+        << riff(fmt + QByteArray(64 * 8, '\0') + data300) << -1;
 }
 
 void TestSound::wavDuration()
@@ -206,17 +216,8 @@ void TestSound::badFileFallsBackPromptly_data()
     QTest::addColumn<QByteArray>("bytes"); // null: no file at all
     QTest::addColumn<bool>("asFolder");
 
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("empty") << QByteArray("") << false;
-    QTest::newRow("header cut short") << tone(300).left(30) << false;
-    // Promises ten seconds but holds a twentieth: the wait must follow what is there.
-    QTest::newRow("data cut short") << riff(chunk("fmt ", fmtBody({1, 1, 22050, 16})) +
-                                            chunk("data", tone(50).mid(44), 10 * 22050 * 2))
-                                    << false;
-    QTest::newRow("not a sound") << QByteArray("RIFF? no, just text\n") << false;
-    QTest::newRow("compressed format")
-        << riff(chunk("fmt ", fmtBody({0x55, 1, 8000, 16})) + chunk("data", QByteArray(8000, 'x')))
-        << false;
+    for (const BadSoundFile& file : badSoundFiles())
+        QTest::newRow(file.name) << file.bytes << false;
     QTest::newRow("a folder of that name") << QByteArray() << true;
 }
 
@@ -247,5 +248,5 @@ void TestSound::noSoundServerReturnsAtOnce()
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms for a 2 s sound").arg(elapsed)));
 }
 
-QTEST_MAIN(TestSound)
+BRENVIK_TEST_MAIN(TestSound)
 #include "tst_sound.moc"

@@ -2,6 +2,7 @@
 // the focus frame, cursors, hints, scrolling and colour-key transparency, with small test
 // controls on a bare workbench surface.
 
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "TApplication.h"
@@ -817,11 +818,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    TestToolkit suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestToolkit)
 
 #include "tst_toolkit.moc"

@@ -1,6 +1,7 @@
 // The waste box: its place and see-through parts, the lid during drags, what it takes and when it
 // hears of it, its own hand-move, the box without its picture, and the whole experiment.
 
+#include "testmain.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -167,7 +168,7 @@ private slots:
             // Lid closed, frame gone, everything where it was.
             QCOMPARE(mismatches(lab, before, QPoint(0, 0)), 0);
             if (copper && circuit)
-                QCOMPARE(copper->FCircuit, circuit);
+                QCOMPARE(copper->Circuit(), circuit);
         }
     }
 
@@ -367,12 +368,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    toolkit::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    TestWastebox suite;
-    return QTest::qExec(&suite, argc, argv);
-}
+BRENVIK_TEST_MAIN(TestWastebox)
 
 #include "tst_wastebox.moc"

@@ -11,16 +11,7 @@ name=window_manager
 require_tools Xvfb xdotool xwininfo xprop openbox
 start_display
 
-# Started and settled, as on a desktop: it tells which hints it honours, the frame's size among them.
-openbox --sm-disable >/dev/null 2>&1 &
-wm_ready() {
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS
-}
-for _ in $(seq 100); do
-    wm_ready && break
-    sleep 0.1
-done
-wm_ready || fail "openbox did not start"
+start_openbox
 sleep 0.5
 
 (cd "$(dirname "$program")" && exec "$program") &

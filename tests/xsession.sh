@@ -1,7 +1,9 @@
 # Shared by the scripts that drive the built program in a private X server: the display, the
 # window and a pupil's gestures. Points are in the window's client pixels; the workbench starts
 # 36 pixels in. The caller sets `name` (for its messages) and `program_pid` once it has started
-# the program, and sources this file with `set -eu` in force.
+# the program, and sources this file with `set -eu` in force. The pointer is moved relative to
+# `window`; where the program's client area does not start at that window's corner (a program
+# inside a nested compositor's window), the caller sets `origin_x` and `origin_y` to where it does.
 
 fail() {
     echo "$name: FAILED: $*" >&2
@@ -44,6 +46,52 @@ stop_display() {
     rm -f "$displayfile"
 }
 
+# Starts openbox in the display and waits until it has settled, as on a desktop: it tells which
+# hints it honours, the frame's size among them.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        openbox_ready && return
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+openbox_ready() {
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS
+}
+
+origin_x=0
+origin_y=0
+
+# Moves the pointer to the client point x y, then runs the xdotool commands that follow.
+pointer() {
+    to_x=$((origin_x + $1))
+    to_y=$((origin_y + $2))
+    shift 2
+    xdotool mousemove --window "$window" "$to_x" "$to_y" "$@"
+}
+
+# Runs the command until it succeeds, polling every tenth of a second, for at most ten seconds.
+poll() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Moves the pointer to a point of the window and waits until it is there. Never to where it
+# already is: --sync would wait for a move that never comes.
+point() {
+    xdotool mousemove --window "$window" --sync $((origin_x + $1)) $((origin_y + $2))
+}
+
+# The program's windows on this display: the laboratory window, and its menu while that is open.
+# (Inside a nested compositor they are not windows of this display.)
+menu_is_open() { [ "$(xdotool search --onlyvisible --class brenvik | wc -l)" -ge 2 ]; }
+menu_is_closed() { [ "$(xdotool search --onlyvisible --class brenvik | wc -l)" -le 1 ]; }
+nested=0
+
 # Waits for the laboratory window by its Greek caption. Sets window.
 find_window() {
     window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' |
@@ -52,19 +100,36 @@ find_window() {
 }
 
 menu_pick() { # number of Down presses: 1 is the circuit, 3 iron, 4 copper
-    xdotool mousemove --window "$window" 18 54 click 1
-    sleep 0.7
+    menu_open
     xdotool key --repeat "$1" --delay 50 Down
     xdotool key Return
-    sleep 0.7
+    if [ "$nested" = 0 ]; then
+        poll menu_is_closed || fail "the materials menu did not close"
+    else
+        sleep 0.7
+    fi
+    # Away from the button, so that the next pick moves the pointer.
+    point 18 300
+}
+
+menu_open() {
+    # A step aside first, so that the synchronised move is a real one wherever the pointer was.
+    pointer 18 53
+    point 18 54
+    xdotool click 1
+    if [ "$nested" = 0 ]; then
+        poll menu_is_open || fail "the materials menu did not open"
+    else
+        sleep 0.7
+    fi
 }
 
 right_drag() { # from x y to x y, in workbench pixels
-    xdotool mousemove --window "$window" $((36 + $1)) "$2" mousedown 3
+    pointer $((36 + $1)) "$2" mousedown 3
     sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $1 + 10)) "$(($2 + 10))"
+    pointer $((36 + $1 + 10)) $(($2 + 10))
     sleep 0.2
-    xdotool mousemove --window "$window" $((36 + $3)) "$4"
+    pointer $((36 + $3)) "$4"
     sleep 0.3
     xdotool mouseup 3
     sleep 0.6

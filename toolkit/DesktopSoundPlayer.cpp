@@ -1,21 +1,21 @@
 #include "Sound.h"
-#include "WavDuration.h"
+#include "SoundBackend.h"
+#include "SoundSnapshot.h"
+#include "SoundThread.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <canberra.h>
-
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
-#include <utility>
 
 namespace toolkit {
 
@@ -24,18 +24,15 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Slack over a sound's own length for the server to connect, start the stream and drain it.
-// A headless null sink reports the end up to two seconds late.
-constexpr auto PlayMargin = 2500ms;
-// The theme's bell lasts a fraction of a second. Past this it has been heard; waiting longer
-// for a late report would only freeze the window.
-constexpr auto BellBound = 1s;
-// An event sound is short; a header that claims more is broken and must not freeze the window.
-constexpr auto LongestWait = 60s;
+// Slack over a sound's own length for output latency. Past it the sound has been heard: a server
+// that reports the end later lets the sound finish on its own, and the window answers again.
+constexpr auto PlayMargin = 75ms;
+// The desktop's default sound, the freedesktop theme's bell, lasts 140 ms.
+constexpr auto DefaultSoundLength = 150ms;
 
-/// Canberra reports completion on its own threads, possibly after the waiter has given up and
-/// even after its player is gone; so outcomes are kept here, in one place that is never freed.
-class Completions
+/// The outcome of each play, kept in one place that is never freed: a server may report on its
+/// own threads at any time, also after the waiter has given up and after its player is gone.
+class Completions final : public ISoundReports
 {
 public:
     static Completions& instance()
@@ -44,102 +41,71 @@ public:
         return *completions;
     }
 
-    /// A new play, before canberra is asked to start it.
+    /// A new play, before the server is asked to start it.
     uint32_t Begin()
     {
         std::lock_guard lock(m_mutex);
         const uint32_t id = m_nextId++;
-        m_entries[id] = Entry{};
+        m_outcomes[id] = std::nullopt;
         return id;
     }
 
-    static void OnFinished(ca_context*, uint32_t id, int error, void*)
-    {
-        instance().settle(id, error, true);
-    }
-
-    /// Canberra refused to start the play, so it will not report on it.
-    void NotStarted(uint32_t id, int error) { settle(id, error, true); }
-
-    /// Ends the wait at once; canberra's own report of the cancel may follow.
-    void Stopped(uint32_t id) { settle(id, CA_ERROR_CANCELED, false); }
-
-    /// Waits for the outcome of one play; nothing when the deadline passed first.
-    std::optional<int> Wait(uint32_t id, Clock::time_point deadline)
-    {
-        std::unique_lock lock(m_mutex);
-        const auto entry = m_entries.find(id);
-        if (entry == m_entries.end())
-            return std::nullopt;
-        m_condition.wait_until(lock, deadline, [&] { return entry->second.outcome.has_value(); });
-        const std::optional<int> outcome = entry->second.outcome;
-        if (entry->second.canberraReported)
-            m_entries.erase(entry);
-        else
-            entry->second.waiterGone = true;
-        return outcome;
-    }
-
-private:
-    struct Entry
-    {
-        std::optional<int> outcome;
-        bool canberraReported = false;
-        bool waiterGone = false;
-    };
-
-    void settle(uint32_t id, int error, bool fromCanberra)
+    /// The first report wins: a stop beats the server's later "cancelled".
+    void Report(uint32_t id, SoundOutcome outcome) override
     {
         {
             std::lock_guard lock(m_mutex);
-            const auto entry = m_entries.find(id);
-            if (entry == m_entries.end())
+            const auto entry = m_outcomes.find(id);
+            if (entry == m_outcomes.end() || entry->second)
                 return;
-            // The first outcome wins: a stop beats canberra's later "cancelled".
-            if (!entry->second.outcome)
-                entry->second.outcome = error;
-            if (fromCanberra) {
-                entry->second.canberraReported = true;
-                if (entry->second.waiterGone) {
-                    m_entries.erase(entry);
-                    return;
-                }
-            }
+            entry->second = outcome;
         }
         m_condition.notify_all();
     }
 
+    /// Waits for the outcome of one play; nothing when the deadline passed first. Later reports
+    /// of that play are ignored.
+    std::optional<SoundOutcome> Wait(uint32_t id, Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        const auto entry = m_outcomes.find(id);
+        if (entry == m_outcomes.end())
+            return std::nullopt;
+        m_condition.wait_until(lock, deadline, [&] { return entry->second.has_value(); });
+        const std::optional<SoundOutcome> outcome = entry->second;
+        m_outcomes.erase(entry);
+        return outcome;
+    }
+
+private:
     std::mutex m_mutex;
     std::condition_variable m_condition;
     uint32_t m_nextId = 1;
-    std::unordered_map<uint32_t, Entry> m_entries;
+    std::unordered_map<uint32_t, std::optional<SoundOutcome>> m_outcomes;
 };
 
 class DesktopSoundPlayer final : public ISoundPlayer
 {
 public:
-    DesktopSoundPlayer() { m_context = newContext(); }
-
-    ~DesktopSoundPlayer() override
+    explicit DesktopSoundPlayer(std::unique_ptr<ISoundBackend> backend)
+        : m_thread(std::move(backend))
     {
-        // Destroying the context cancels what still plays; its callbacks land in Completions.
-        if (m_context)
-            ca_context_destroy(m_context);
     }
-
-    Q_DISABLE_COPY_MOVE(DesktopSoundPlayer)
 
     void PlaySync(const QString& bareName) override
     {
-        const QString path = find(bareName);
-        if (!path.isEmpty()) {
-            if (const auto length = WavFileDuration(path)) {
-                const auto bound = std::min<Clock::duration>(*length + PlayMargin, LongestWait);
-                if (play(CA_PROP_MEDIA_FILENAME, QFile::encodeName(path), bound) != Outcome::Failed)
-                    return;
-            }
+        const auto begun = Clock::now();
+        if (std::shared_ptr<const SoundSnapshot> sound = SoundSnapshot::Take(find(bareName))) {
+            // Known from the sound itself: it has sounded once its length is over. Not before,
+            // even if the server claims so; not much later, however late the server reports.
+            const auto heard = begun + sound->Length();
+            const Outcome outcome = play(sound, heard + PlayMargin);
+            if (outcome == Outcome::Heard)
+                std::this_thread::sleep_until(heard);
+            if (outcome != Outcome::Failed)
+                return;
         }
-        if (play(CA_PROP_EVENT_ID, "bell", BellBound) == Outcome::Failed &&
+        if (play(nullptr, Clock::now() + DefaultSoundLength + PlayMargin) == Outcome::Failed &&
             qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             QApplication::beep();
     }
@@ -147,128 +113,104 @@ public:
     void Stop() override
     {
         std::lock_guard lock(m_mutex);
-        if (!m_playing)
-            return;
-        Completions::instance().Stopped(*m_playing);
-        if (m_context)
-            ca_context_cancel(m_context, *m_playing);
+        if (m_waitingFor)
+            Completions::instance().Report(*m_waitingFor, SoundOutcome::Cancelled);
+        // The last sound may still play on its own after its wait.
+        if (m_lastStarted)
+            m_thread.Post([id = *m_lastStarted](ISoundBackend& backend) { backend.Cancel(id); });
     }
 
 private:
     enum class Outcome
     {
-        Played,
+        Heard,
         Stopped,
         Failed
     };
 
-    static ca_context* newContext()
-    {
-        ca_context* context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS)
-            return nullptr;
-        const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        if (!name.isEmpty())
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
-        return context;
-    }
-
-    /// The working directory first, then beside the program, then the installed data.
+    /// The working directory first, then beside the program, then the installed data, which is
+    /// found from the program's own place so that any install prefix works.
     static QString find(const QString& bareName)
     {
         if (bareName.isEmpty())
             return {};
         QStringList folders{QDir::currentPath()};
-        if (QCoreApplication::instance())
-            folders << QCoreApplication::applicationDirPath();
-        folders << QStringLiteral(BRENVIK_DATA_DIR);
+        if (QCoreApplication::instance()) {
+            const QString programFolder = QCoreApplication::applicationDirPath();
+            folders << programFolder
+                    << QDir::cleanPath(programFolder +
+                                       QStringLiteral("/" BRENVIK_DATA_FROM_PROGRAM));
+        }
         for (const QString& folder : folders) {
             const QFileInfo candidate(QDir(folder), bareName);
-            if (candidate.isFile() && candidate.isReadable())
+            if (candidate.isFile())
                 return candidate.absoluteFilePath();
         }
         return {};
     }
 
-    /// Plays one sound and blocks this thread (without handling any events) until it ends.
-    Outcome play(const char* property, const QByteArray& value, Clock::duration bound)
+    /// Plays @p sound (the default sound when null) and blocks this thread, handling no events,
+    /// until it ends or the deadline passes.
+    Outcome play(const std::shared_ptr<const SoundSnapshot>& sound, Clock::time_point deadline)
     {
-        ca_proplist* properties = nullptr;
-        if (ca_proplist_create(&properties) != CA_SUCCESS)
-            return Outcome::Failed;
-        ca_proplist_sets(properties, property, value.constData());
-        // The file may be rewritten between plays; a server-side copy would go stale.
-        ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
-
-        const auto deadline = Clock::now() + bound;
-        std::optional<int> error;
-        uint32_t id = 0;
-        for (bool firstTry = true;; firstTry = false) {
-            id = start(properties);
-            error = Completions::instance().Wait(id, deadline);
+        // A server that has not answered the last start would only queue more plays, each
+        // holding its copy of the sound, behind it.
+        if (m_starting->load())
+            return Outcome::Heard;
+        Completions& completions = Completions::instance();
+        for (bool firstTry : {true, false}) {
+            const uint32_t id = completions.Begin();
             {
                 std::lock_guard lock(m_mutex);
-                m_playing.reset();
+                m_waitingFor = id;
+                m_lastStarted = id;
             }
-            // The sound server went away and maybe came back (a restart, a new login); canberra
-            // then refuses the old connection as being in the wrong state. Connect afresh, once.
-            if (!firstTry || (error != CA_ERROR_DISCONNECTED && error != CA_ERROR_STATE))
+            // The copy stays open until the server has opened it.
+            m_starting->store(true);
+            m_thread.Post([id, sound, firstTry, starting = m_starting](ISoundBackend& backend) {
+                if (!firstTry)
+                    backend.Reconnect();
+                const QByteArray file = sound ? sound->Path() : QByteArray();
+                const SoundOutcome started = backend.Start(id, file, Completions::instance());
+                starting->store(false);
+                if (started != SoundOutcome::Started)
+                    Completions::instance().Report(id, started);
+            });
+            const std::optional<SoundOutcome> outcome = completions.Wait(id, deadline);
+            {
+                std::lock_guard lock(m_mutex);
+                m_waitingFor.reset();
+            }
+            if (!outcome || *outcome == SoundOutcome::Finished)
+                return Outcome::Heard;
+            if (*outcome == SoundOutcome::Cancelled)
+                return Outcome::Stopped;
+            // Connect afresh, once.
+            if (*outcome != SoundOutcome::Disconnected || !firstTry)
                 break;
-            reconnect();
         }
-        ca_proplist_destroy(properties);
-
-        if (!error) {
-            // Overdue: silence it rather than let it play on behind the next sound.
-            ca_context_cancel(m_context, id);
-            return Outcome::Played;
-        }
-        if (*error == CA_SUCCESS)
-            return Outcome::Played;
-        if (*error == CA_ERROR_CANCELED)
-            return Outcome::Stopped;
         return Outcome::Failed;
     }
 
-    /// Asks canberra to start a play; its outcome is then awaited in Completions.
-    uint32_t start(ca_proplist* properties)
-    {
-        Completions& completions = Completions::instance();
-        const uint32_t id = completions.Begin();
-        {
-            std::lock_guard lock(m_mutex);
-            m_playing = id;
-        }
-        const int started = m_context ? ca_context_play_full(m_context, id, properties,
-                                                             &Completions::OnFinished, nullptr)
-                                      : CA_ERROR_NODRIVER;
-        if (started != CA_SUCCESS)
-            completions.NotStarted(id, started);
-        return id;
-    }
-
-    void reconnect()
-    {
-        ca_context* fresh = newContext();
-        ca_context* old = nullptr;
-        {
-            std::lock_guard lock(m_mutex);
-            old = std::exchange(m_context, fresh);
-        }
-        if (old)
-            ca_context_destroy(old);
-    }
-
-    ca_context* m_context = nullptr; // written only by the playing thread, under m_mutex
+    SoundThread m_thread;
+    // Set from posting a start until the server has answered it; shared with the start itself,
+    // which may end after the player.
+    const std::shared_ptr<std::atomic<bool>> m_starting = std::make_shared<std::atomic<bool>>();
     std::mutex m_mutex;
-    std::optional<uint32_t> m_playing;
+    std::optional<uint32_t> m_waitingFor;
+    std::optional<uint32_t> m_lastStarted;
 };
 
 } // namespace
 
+std::unique_ptr<ISoundPlayer> CreateDesktopSoundPlayer(std::unique_ptr<ISoundBackend> backend)
+{
+    return std::make_unique<DesktopSoundPlayer>(std::move(backend));
+}
+
 std::unique_ptr<ISoundPlayer> CreateDesktopSoundPlayer()
 {
-    return std::make_unique<DesktopSoundPlayer>();
+    return CreateDesktopSoundPlayer(CreateCanberraBackend());
 }
 
 } // namespace toolkit

@@ -3,8 +3,6 @@
 #include "Pictures.h"
 #include "TBitmap.h"
 
-#include <QPainter>
-
 namespace toolkit {
 
 QPixmap GlyphPixmap(const QString& name)
@@ -12,12 +10,9 @@ QPixmap GlyphPixmap(const QString& name)
     TBitmap bitmap;
     bitmap.LoadFromResourceName(name);
     bitmap.SetTransparent(true);
-    QImage keyed(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32_Premultiplied);
-    keyed.fill(Qt::transparent);
-    QPainter painter(&keyed);
-    bitmap.DrawOn(painter, 0, 0);
-    painter.end();
-    return QPixmap::fromImage(keyed);
+    // The keyed picture itself, shared rather than painted into a copy: an image once painted on
+    // keeps its paint engine for as long as it lives, and a glyph lives as long as the window.
+    return QPixmap::fromImage(bitmap.DrawnImage());
 }
 
 QIcon GlyphIcon(const QString& name)

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QStringList>
 
 namespace toolkit {
@@ -30,7 +31,11 @@ QImage LoadPictureResource(const QString& name)
     const QString path = PictureResourcePath(name);
     if (!QFile::exists(path))
         throw PictureNotFound(name);
-    QImage image(path);
+    // Read as what it is: left to guess, the reader loads every image-format plugin to ask it,
+    // which costs each copy of the program their code and data and the start-up their loading.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull())
         throw PictureNotFound(name);
     return image;

@@ -3,15 +3,35 @@
 #include "IconFile.h"
 #include "Pictures.h"
 #include "Services.h"
+#include "TAccessible.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QThreadPool>
+#include <QWindow>
+
+#include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace toolkit {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Qt's pixmap cache ages its entries on a timer that wakes the program every 10 to 30
+    // seconds for as long as anything is cached (the window icon's pixmaps from the start on),
+    // and holds the pixmaps besides. The program draws little and seldom; it draws them afresh.
+    QPixmapCache::setCacheLimit(0);
+    // Qt converts a large picture on the shared pool's threads, which retire 30 seconds after
+    // their last job, waking the program long after the pupil's action. Kept, they only sleep.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
 
 TApplication::~TApplication()
 {
@@ -29,6 +49,7 @@ void InstallFontSubstitutes()
 void TApplication::Initialize()
 {
     InstallFontSubstitutes();
+    InstallAccessibility();
     const QString iconPath =
         PictureResourcePath(QStringLiteral("MainIcon"), QStringLiteral(".ico"));
     QFile file(iconPath);
@@ -63,8 +84,29 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
     m_mainForm->show();
-    exec();
-    return 0;
+    returnStartupMemoryOnceShown();
+    return exec();
+}
+
+void TApplication::returnStartupMemoryOnceShown()
+{
+#ifdef __GLIBC__
+    // Start-up decodes pictures and builds the window through short-lived buffers whose pages the
+    // heap keeps, and on a lab server every copy pays for them. Once the window is on the screen
+    // and the loop is about to wait, they go back to the system, once.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, connection] {
+            const QWindow* window = m_mainForm ? m_mainForm->windowHandle() : nullptr;
+            if (window && !window->isExposed())
+                return;
+            disconnect(*connection);
+            malloc_trim(0);
+        });
+#endif
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

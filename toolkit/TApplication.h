@@ -41,6 +41,7 @@ public:
 
 private:
     void adopt(QWidget* form);
+    void returnStartupMemoryOnceShown();
 
     QPointer<QWidget> m_mainForm;
     std::vector<std::unique_ptr<QWidget>> m_forms;

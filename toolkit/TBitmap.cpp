@@ -44,7 +44,7 @@ void TBitmap::DrawOn(QPainter& painter, int x, int y) const
 {
     if (m_image.isNull())
         return;
-    painter.drawImage(x, y, m_transparent ? keyedImage() : opaqueImage());
+    painter.drawImage(x, y, DrawnImage());
 }
 
 const QImage& TBitmap::opaqueImage() const

@@ -42,6 +42,8 @@ public:
     void CopyOn(QPainter& painter, const QRect& destRect, const QRect& sourceRect) const;
 
     const QImage& Image() const { return m_image; }
+    /// The picture as drawing shows it: with Transparent on, the key colour left out (alpha 0).
+    const QImage& DrawnImage() const { return m_transparent ? keyedImage() : opaqueImage(); }
     void SetImage(const QImage& image);
 
 private:

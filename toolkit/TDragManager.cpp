@@ -15,32 +15,25 @@ namespace toolkit {
 
 namespace {
 
-/// @p windowPoint of @p window in the pixels of @p widget, found through the widgets' own
-/// geometry; nothing when @p widget lies in another window.
-bool fromWindow(const QWidget* window, const QWidget* widget, const QPoint& windowPoint,
-                QPoint& point)
-{
-    if (!window || !widget || (widget != window && !window->isAncestorOf(widget)))
-        return false;
-    point = widget->mapFrom(window, windowPoint);
-    return true;
-}
-
-/// A point of the source's window in the client pixels of a drag target.
+/// A point of the source's window in the client pixels of a drag target, found through the
+/// widgets' own geometry.
 QPoint clientPoint(const QWidget* window, QObject* target, const QPoint& windowPoint)
 {
-    QPoint point;
+    const QWidget* widget = nullptr;
+    QPoint corner;
     if (auto* control = qobject_cast<TGraphicControl*>(target)) {
-        if (control->Parent() &&
-            fromWindow(window, control->Parent()->viewport(), windowPoint, point))
-            return point - control->BoundsRect().topLeft();
-        return {};
+        if (control->Parent()) {
+            widget = control->Parent()->viewport();
+            corner = control->BoundsRect().topLeft();
+        }
+    } else if (auto* box = qobject_cast<TScrollBox*>(target)) {
+        widget = box->viewport();
+    } else {
+        widget = qobject_cast<QWidget*>(target);
     }
-    if (auto* box = qobject_cast<TScrollBox*>(target))
-        return fromWindow(window, box->viewport(), windowPoint, point) ? point : QPoint();
-    if (auto* widget = qobject_cast<QWidget*>(target))
-        return fromWindow(window, widget, windowPoint, point) ? point : QPoint();
-    return {};
+    if (!window || !widget || (widget != window && !window->isAncestorOf(widget)))
+        return {};
+    return widget->mapFrom(window, windowPoint) - corner;
 }
 
 } // namespace
@@ -70,6 +63,11 @@ void TDragManager::Begin(TGraphicControl* source, const QPoint& at, bool immedia
     }
 }
 
+QWidget* TDragManager::sourceWindow() const
+{
+    return m_viewport ? m_viewport->window() : nullptr;
+}
+
 QPoint TDragManager::inWindow(const QPoint& at) const
 {
     return m_viewport ? m_viewport->mapTo(m_viewport->window(), at) : at;
@@ -91,23 +89,36 @@ void TDragManager::moveTo(const QPoint& windowPoint)
         }
         m_active = true;
     }
-    QObject* target = findTarget(windowPoint);
+    carryTo(findTarget(windowPoint), windowPoint);
+}
+
+bool TDragManager::MoveOver(QObject* target, const QPoint& at)
+{
+    if (!InProgress())
+        return false;
+    m_active = true;
+    return carryTo(target, inWindow(at));
+}
+
+bool TDragManager::carryTo(QObject* target, const QPoint& windowPoint)
+{
     if (target != m_target) {
         if (m_target)
             ask(m_target, TDragState::dsDragLeave, m_last);
         if (!InProgress())
-            return;
+            return false;
         m_target = target;
         if (m_target)
             ask(m_target, TDragState::dsDragEnter, windowPoint);
         if (!InProgress())
-            return;
+            return false;
     }
     const bool accepted = m_target && ask(m_target, TDragState::dsDragMove, windowPoint);
     if (!InProgress())
-        return;
+        return false;
     showCursor(accepted);
     m_last = windowPoint;
+    return accepted;
 }
 
 void TDragManager::Drop(const QPoint& at)
@@ -125,13 +136,18 @@ void TDragManager::Cancel()
     finish(false);
 }
 
+void TDragManager::DropHere()
+{
+    finish(true);
+}
+
 void TDragManager::finish(bool drop)
 {
     if (!InProgress())
         return;
     QPointer<TGraphicControl> source = m_source;
     QPointer<QObject> target = m_target;
-    const QPointer<QWidget> window = m_viewport ? m_viewport->window() : nullptr;
+    const QPointer<QWidget> window = sourceWindow();
     const bool active = m_active;
     const QPoint last = m_last;
     // The last question is asked while the drag still holds the mouse.
@@ -156,6 +172,7 @@ void TDragManager::finish(bool drop)
         Guarded(
             [&] { endingSource->OnEndDrag(endingSource, reportedTarget, client.x(), client.y()); });
     }
+    emit Ended();
 }
 
 void TDragManager::reset()
@@ -175,9 +192,10 @@ void TDragManager::Forget(QObject* object)
 {
     if (!object)
         return;
-    if (object == m_source.data())
+    if (object == m_source.data()) {
         reset();
-    else if (object == m_target.data())
+        emit Ended();
+    } else if (object == m_target.data())
         m_target = nullptr;
 }
 
@@ -194,8 +212,7 @@ void TDragManager::showCursor(bool accepted)
 
 bool TDragManager::ask(QObject* target, TDragState state, const QPoint& windowPoint)
 {
-    const QPoint client =
-        clientPoint(m_viewport ? m_viewport->window() : nullptr, target, windowPoint);
+    const QPoint client = clientPoint(sourceWindow(), target, windowPoint);
     TGraphicControl* source = m_source;
     // As in the class library, a handler starts from "accept" and must refuse explicitly.
     bool accept = true;
@@ -219,7 +236,7 @@ QObject* TDragManager::findTarget(const QPoint& windowPoint) const
 {
     // The window control under the pointer, found in the window's own pixels; outside the window
     // there is none.
-    QWidget* window = m_viewport ? m_viewport->window() : nullptr;
+    QWidget* window = sourceWindow();
     if (!window || !window->rect().contains(windowPoint))
         return nullptr;
     QWidget* widget = window->childAt(windowPoint);
@@ -250,7 +267,7 @@ bool TDragManager::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowDeactivate:
         // Another window took the mouse.
-        if (InProgress() && m_viewport && watched == m_viewport->window())
+        if (InProgress() && watched == sourceWindow())
             Cancel();
         break;
     case QEvent::ApplicationDeactivate:

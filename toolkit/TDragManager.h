@@ -43,8 +43,19 @@ public:
     void Drop(const QPoint& at);
     void Cancel();
 
+    /// Carries the drag over @p target (none: over nothing), at @p at of the workbench the drag
+    /// began on, as a pointer move there would; but the target is chosen by the caller (the
+    /// keyboard), not found under the pointer. The drag becomes active. Returns the answer.
+    bool MoveOver(QObject* target, const QPoint& at);
+    /// Drops where the drag was last carried.
+    void DropHere();
+
     /// An object that goes away stops being the source or the target.
     void Forget(QObject* object);
+
+signals:
+    /// A drag has ended: dropped, cancelled, or its source gone.
+    void Ended();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,10 +63,12 @@ protected:
 private:
     TDragManager() = default;
 
+    QWidget* sourceWindow() const;
     QPoint inWindow(const QPoint& at) const;
     QObject* findTarget(const QPoint& windowPoint) const;
     bool ask(QObject* target, TDragState state, const QPoint& windowPoint);
     void moveTo(const QPoint& windowPoint);
+    bool carryTo(QObject* target, const QPoint& windowPoint);
     void finish(bool drop);
     void reset();
     void showCursor(bool accepted);

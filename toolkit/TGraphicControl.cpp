@@ -1,5 +1,6 @@
 #include "TGraphicControl.h"
 
+#include "TAccessible.h"
 #include "TDragManager.h"
 #include "TScrollBox.h"
 
@@ -18,19 +19,27 @@ void TGraphicControl::SetParent(TScrollBox* parent)
 {
     if (parent == m_parent)
         return;
-    if (m_parent)
+    if (m_parent) {
+        AnnounceRemoved(this);
         m_parent->RemoveControl(this);
+    }
     m_parent = parent;
-    if (m_parent)
+    if (m_parent) {
         m_parent->InsertControl(this);
+        AnnounceAdded(this);
+    }
+    emit PlaceChanged();
 }
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height)
 {
     const QRect old = m_bounds;
     m_bounds = QRect(left, top, width, height);
-    if (old != m_bounds && m_parent)
+    if (old == m_bounds)
+        return;
+    if (m_parent)
         m_parent->ControlMoved(this, old);
+    emit PlaceChanged();
 }
 
 void TGraphicControl::SetVisible(bool visible)
@@ -40,6 +49,7 @@ void TGraphicControl::SetVisible(bool visible)
     m_visible = visible;
     if (m_parent)
         m_parent->ControlShownOrHidden(this);
+    emit PlaceChanged();
 }
 
 void TGraphicControl::SetCursor(TCursor cursor)

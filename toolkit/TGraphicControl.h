@@ -79,6 +79,11 @@ public:
     void Free();
     bool Destroying() const { return m_destroying; }
 
+signals:
+    /// The control has moved, changed its size, been shown or hidden, or left its workbench.
+    void PlaceChanged();
+
+public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;

@@ -2,6 +2,7 @@
 
 #include "IMouseInput.h"
 #include "TFocusFrames.h"
+#include "TGraphicControl.h"
 #include "TMouseRouter.h"
 #include "TPointerFeedback.h"
 #include "TRepaintQueue.h"
@@ -39,11 +40,12 @@ enum class TBorderStyle
 /// picture, its repaints, the mouse and the scroll bars to one widget, and keeps the workbench's
 /// settings.
 ///
-/// A control that moves or changes its place in the stacking order invalidates its old and new
-/// rectangles; they are repainted once the current event has been handled. Mouse events of the
-/// viewport become toolkit mouse input for the routing, and so do a finger's, a board pen's and
-/// a one-button board's, through their translators; hints and scrolling are handled here.
-/// The workbench takes no keyboard focus: the program has no keyboard commands.
+/// What the controls report about themselves reaches the parts that care: a control that moves or
+/// changes its place in the stacking order invalidates its old and new rectangles, which are
+/// repainted once the current event has been handled, and may change the scroll range. The
+/// viewport's mouse events become toolkit mouse input for the routing, and so do a finger's, a
+/// board pen's and a one-button board's, through their translators. Keys reach it only
+/// through a keyboard (TKeyboard), which the window gives it.
 class TScrollBox : public QAbstractScrollArea, private IMouseInput
 {
     Q_OBJECT

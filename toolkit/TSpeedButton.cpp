@@ -1,5 +1,7 @@
 #include "TSpeedButton.h"
 
+#include "TOverlayFrame.h"
+
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -8,7 +10,8 @@ namespace toolkit {
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never focused by a click.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TSpeedButton::SetGlyph(const QPixmap& glyph)
@@ -28,13 +31,17 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     option.icon = QIcon();
     option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    if (m_glyph.isNull())
-        return;
-    const QSize glyph = m_glyph.deviceIndependentSize().toSize();
-    QPoint place((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
-    if (isDown() || isChecked())
-        place += QPoint(1, 1);
-    painter.drawPixmap(place, m_glyph);
+    if (!m_glyph.isNull()) {
+        const QSize glyph = m_glyph.deviceIndependentSize().toSize();
+        QPoint place((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
+        if (isDown() || isChecked())
+            place += QPoint(1, 1);
+        painter.drawPixmap(place, m_glyph);
+    }
+    // Reached with the keyboard, the button wears the ring the bench's objects wear: the style's
+    // own focus tint is too faint to find the focus by.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        TOverlayFrame::PaintRing(painter, rect());
 }
 
 } // namespace toolkit

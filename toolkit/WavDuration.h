@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -8,14 +9,23 @@ class QIODevice;
 
 namespace toolkit {
 
-/// @brief How long the sound in a RIFF/WAVE stream lasts, from its header.
+/// @brief Where the sound lies in a RIFF/WAVE stream, and how long it lasts.
+struct WavSound
+{
+    QByteArray format;     ///< the body of the "fmt " chunk (its first 16 bytes if it is oversized)
+    qint64 dataOffset = 0; ///< where the first frame lies, from where reading started
+    qint64 dataBytes = 0;  ///< whole frames present, in bytes (never more than the stream holds)
+    std::chrono::milliseconds length{0}; ///< of the frames present, rounded up
+};
+
+/// @brief Reads a RIFF/WAVE header from the device's current position, up to the first frame.
 ///
 /// Counts only the sample data actually present, so a file cut short reports what is left, not
 /// what its header promised. Gives nothing when the stream is not an uncompressed WAVE sound with
-/// a format and a non-empty data chunk. Reads from the device's current position.
-std::optional<std::chrono::milliseconds> WavDuration(QIODevice& device);
+/// a format and a non-empty data chunk. Seeks over chunks; never reads sample data.
+std::optional<WavSound> ReadWavHeader(QIODevice& device);
 
-/// @brief WavDuration of a file; nothing when it cannot be opened.
-std::optional<std::chrono::milliseconds> WavFileDuration(const QString& path);
+/// @brief How long the sound in a RIFF/WAVE stream lasts: ReadWavHeader's length.
+std::optional<std::chrono::milliseconds> WavDuration(QIODevice& device);
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace paint {
 
 namespace {
@@ -369,6 +371,51 @@ std::vector<IndexedPicture> PaintFlatPictures()
     return pictures;
 }
 
+namespace {
+
+/// The program icon, drawn in a 32 x 32 square whatever the painter's scale. Outlines are
+/// strokes of `outline` units; painted without anti-aliasing at scale 1 they are the one-pixel
+/// lines of the palette icon. Anti-aliased, a stroke is centred on its line, so strokes move half
+/// a unit to cover the same pixels as the aliased pen (which draws right of and below its line).
+void drawIcon(QPainter& p, qreal outline)
+{
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    const auto stroked = [&](const std::function<void()>& draw) {
+        p.save();
+        if (smooth)
+            p.translate(0.5, 0.5);
+        draw();
+        p.restore();
+    };
+    QPen pen(Black);
+    if (smooth) {
+        pen.setWidthF(outline);
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
+    p.setPen(pen);
+    p.setBrush(Teal);
+    stroked([&] { p.drawEllipse(QRect(0, 0, 31, 31)); });
+    // Lightning bolt from top right to bottom left, behind the rod.
+    const QPolygon bolt({QPoint(19, 2), QPoint(28, 2), QPoint(20, 11), QPoint(25, 11),
+                         QPoint(5, 29), QPoint(12, 16), QPoint(7, 16)});
+    p.setBrush(Yellow);
+    stroked([&] { p.drawPolygon(bolt); });
+    // The striped rod in front, under its cap, on its foot.
+    const QColor stripes[] = {Olive, Purple, Yellow, Grey};
+    p.setBrush(Qt::NoBrush);
+    stroked([&] { p.drawRect(QRect(17, 8, 5, 18)); });
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRect(18 + i, 9, 1, 17), stripes[i]);
+    p.setBrush(DarkRed);
+    stroked([&] { p.drawRect(QRect(16, 4, 7, 4)); });
+    p.fillRect(QRect(17, 5, 2, 2), Red);
+    p.fillRect(QRect(13, 26, 13, 2), DarkRed);
+    p.fillRect(QRect(12, 28, 15, 3), Black);
+    p.fillRect(QRect(14, 29, 11, 1), DarkRed);
+}
+
+} // namespace
+
 Icon PaintIcon()
 {
     // A colour outside the palette marks what the drawing leaves untouched: the see-through part.
@@ -377,26 +424,7 @@ Icon PaintIcon()
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Black);
-        p.setBrush(Teal);
-        p.drawEllipse(QRect(0, 0, 31, 31));
-        // Lightning bolt from top right to bottom left, behind the rod.
-        QPolygon bolt({QPoint(19, 2), QPoint(28, 2), QPoint(20, 11), QPoint(25, 11), QPoint(5, 29),
-                       QPoint(12, 16), QPoint(7, 16)});
-        p.setBrush(Yellow);
-        p.drawPolygon(bolt);
-        // The striped rod in front, under its cap, on its foot.
-        const QColor stripes[] = {Olive, Purple, Yellow, Grey};
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(17, 8, 5, 18));
-        for (int i = 0; i < 4; ++i)
-            p.fillRect(QRect(18 + i, 9, 1, 17), stripes[i]);
-        p.setBrush(DarkRed);
-        p.drawRect(QRect(16, 4, 7, 4));
-        p.fillRect(QRect(17, 5, 2, 2), Red);
-        p.fillRect(QRect(13, 26, 13, 2), DarkRed);
-        p.fillRect(QRect(12, 28, 15, 3), Black);
-        p.fillRect(QRect(14, 29, 11, 1), DarkRed);
+        drawIcon(p, 1);
     }
     Icon icon;
     icon.transparent.reserve(32 * 32);
@@ -410,6 +438,19 @@ Icon PaintIcon()
     }
     icon.picture = FromFlatDrawing("MAINICON", image);
     return icon;
+}
+
+QImage PaintThemeIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal scale = size / 32.0;
+    p.scale(scale, scale);
+    // At least one screen pixel wide, so that small icons keep their outline.
+    drawIcon(p, std::max(1.0, 1.0 / scale));
+    return image;
 }
 
 } // namespace paint

@@ -2,6 +2,8 @@
 
 #include "IndexedPicture.h"
 
+#include <QImage>
+
 #include <vector>
 
 namespace paint {
@@ -16,5 +18,12 @@ struct Icon
     std::vector<bool> transparent;
 };
 Icon PaintIcon();
+
+/// The same drawing painted afresh at `size` x `size` pixels, anti-aliased, on transparency:
+/// the program's icon in a desktop's icon theme.
+QImage PaintThemeIcon(int size);
+
+/// The sizes a desktop's icon theme asks for.
+inline constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace paint

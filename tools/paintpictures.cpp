@@ -1,6 +1,7 @@
 // paintpictures: draws every picture of the program and synthesises its click sound.
 //
 //   paintpictures <outdir>                  writes <outdir>/pictures/*.bmp, MAINICON.ico, Click.wav
+//                                           and the theme icons <outdir>/icons/program-<size>.png
 //   paintpictures --contact-sheet <out.png> writes every picture enlarged, with its name
 //
 // The output is the same, byte for byte, on every run; the committed assets are checked against it.
@@ -24,6 +25,7 @@ struct Everything
 {
     std::vector<paint::IndexedPicture> pictures;
     paint::Icon icon;
+    std::vector<QImage> themeIcons;
     std::vector<std::int16_t> click;
 };
 
@@ -36,6 +38,8 @@ Everything paintEverything()
     for (paint::IndexedPicture& picture : paint::PaintFlatPictures())
         all.pictures.push_back(std::move(picture));
     all.icon = paint::PaintIcon();
+    for (const int size : paint::ThemeIconSizes)
+        all.themeIcons.push_back(paint::PaintThemeIcon(size));
     all.click = paint::SynthesiseClick();
     return all;
 }
@@ -48,6 +52,12 @@ void writeAssets(const QString& outdir, const Everything& all)
                          paint::EncodeBmp(picture));
     paint::WriteFile(dir.filePath("pictures/MAINICON.ico"),
                      paint::EncodeIco(all.icon.picture, all.icon.transparent));
+    QDir().mkpath(dir.filePath("icons"));
+    for (const QImage& icon : all.themeIcons) {
+        const QString path = dir.filePath(QStringLiteral("icons/program-%1.png").arg(icon.width()));
+        if (!icon.save(path, "PNG"))
+            throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+    }
     paint::WriteFile(dir.filePath("Click.wav"),
                      paint::EncodeWav(all.click, paint::ClickSampleRate));
 }

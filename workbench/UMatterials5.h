@@ -1,18 +1,20 @@
 #pragma once
 
+#include "IOperable.h"
+#include "TBenchObject.h"
 #include "TBitmap.h"
-#include "TGraphicControl.h"
-#include "THandMove.h"
 
 #include <memory>
+#include <span>
 
 class TMatterial;
 
 /// @brief The test circuit: a battery, a lamp and a rocker switch wired in series through two
 /// open contacts at its top edge, in which a material sample can be seated.
 ///
-/// The lamp is lit exactly when the switch is closed and the seated sample conducts.
-class TTestCircuit : public toolkit::TGraphicControl
+/// The lamp is lit exactly when the switch is closed and the seated sample lights it. The
+/// circuit alone joins and parts itself and its sample: both ends change together.
+class TTestCircuit : public TBenchObject, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -33,6 +35,12 @@ public:
     explicit TTestCircuit(QObject* owner);
     ~TTestCircuit() override;
 
+    /// Seats a free @p sample across the contacts: joins both ends, puts the sample in place and
+    /// redraws the circuit with the lamp the sample gives.
+    void Seat(TMatterial& sample);
+    /// Parts the seated sample from the circuit, both ends, and puts the lamp out; the sample
+    /// stays where it lies.
+    void Unseat();
     /// Marks whether a conducting sample bridges the contacts; redraws when that changes.
     void SetConductorIn(bool value);
     /// Composes the switch and lamp for the present state and shows the circuit at once.
@@ -40,124 +48,125 @@ public:
 
     bool SwitchOn() const { return FSwitchOn; }
     bool ConductorIn() const { return FConductorIn; }
-    bool Moving() const { return m_hand.FMoving; }
     bool HasPicture() const { return FCircuitImage != nullptr; }
     TMatterial* Sample() const { return FSample; }
+
+    // Switch, lamp and contacts in words; grabbed by the battery; Space is a click on the rocker;
+    // the contacts take a drop.
+    QString StateText() const override;
+    std::optional<QPoint> HandMovePoint() const override;
+    std::optional<QPoint> ClickPoint() const override;
+    std::optional<QRect> DropPlace() const override { return ContactsRect.ToQRect(); }
 
 protected:
     void Paint() override;
     void WMUser(toolkit::TMessage& message) override;
+    void Discard() override;
 
 private:
-    friend class TMatterial; // a released sample clears FSample itself
-
-    void CircuitMouseDown(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
-                          int x, int y);
-    void CircuitMouseMove(QObject* sender, toolkit::TShiftState shift, int x, int y);
-    void CircuitMouseUp(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
-                        int x, int y);
-    void CircuitDragOver(QObject* sender, QObject* source, int x, int y, toolkit::TDragState state,
-                         bool& accept);
-    void CircuitDragDrop(QObject* sender, QObject* source, int x, int y);
-    void CircuitEndDrag(QObject* sender, QObject* target, int x, int y);
+    void CircuitMouseDown(toolkit::TMouseButton button, int x, int y);
+    void CircuitMouseMove(int x, int y);
+    void CircuitMouseUp(toolkit::TMouseButton button, int x, int y);
+    bool CircuitDragOver(QObject* source, int x, int y) const;
+    void CircuitDragDrop(QObject* source);
 
     void composeCircuit();
-    void moveStep(int x, int y);
+    /// Moves the seated sample along with the circuit.
+    void carrySample(QPoint moved);
 
     std::unique_ptr<toolkit::TBitmap> FCircuitImage;
     std::unique_ptr<toolkit::TBitmap> FLampOnImage;
     std::unique_ptr<toolkit::TBitmap> FLampOffImage;
     std::unique_ptr<toolkit::TBitmap> FSwitchOnImage;
     std::unique_ptr<toolkit::TBitmap> FSwitchOffImage;
-    toolkit::THandMove m_hand;
     bool FSwitchOn = false;
     bool FConductorIn = false;
     TMatterial* FSample = nullptr;
 };
 
+/// @brief What tells one kind of sample from another: a row a kind, in the materials menu's
+/// order. Changing which materials light the lamp is changing this table.
+struct TSampleKind
+{
+    const char* Command;     ///< the materials menu command that puts one on the workbench
+    const char* PictureName; ///< the picture its creator passes to the constructor
+    const char* Hint;        ///< in UTF-8
+    bool LightsLamp;         ///< seated in a circuit whose switch is closed
+    TMatterial* (*Create)(QObject* owner, const QString& pictureName);
+};
+
+/// The kinds, in the order of the materials menu.
+std::span<const TSampleKind> SampleKinds();
+
 /// @brief A strip of one material. Pupils move it by hand, seat it across a circuit's contacts
 /// with a right-button drag, release it with a left click, or throw it away.
-class TMatterial : public toolkit::TGraphicControl
+class TMatterial : public TBenchObject, public toolkit::IOperable
 {
     Q_OBJECT
 
 public:
-    TMatterial(QObject* owner, const QString& pictureName);
     ~TMatterial() override;
 
-    /// The circuit in whose contacts the sample is seated; set and cleared by the pair together.
-    TTestCircuit* FCircuit = nullptr;
+    const TSampleKind& Kind() const { return FKind; }
+    bool LightsLamp() const { return FKind.LightsLamp; }
+    /// The circuit in whose contacts the sample is seated; the circuit sets and clears it.
+    TTestCircuit* Circuit() const { return FCircuit; }
     /// Where a released sample goes back to: its place at the end of its last hand-move.
-    int FRestLeft = 0;
-    int FRestTop = 0;
-
-    bool Moving() const { return m_hand.FMoving; }
+    int RestLeft() const { return FRestLeft; }
+    int RestTop() const { return FRestTop; }
     bool HasPicture() const { return FImage != nullptr; }
 
+    // The material and whether it is seated, in words; moved by hand only while free; Space is
+    // the click that releases a seated sample.
+    QString StateText() const override;
+    std::optional<QPoint> HandMovePoint() const override;
+    std::optional<QPoint> ClickPoint() const override;
+
 protected:
+    TMatterial(QObject* owner, const QString& pictureName, const TSampleKind& kind);
+
     void Paint() override;
     void WMUser(toolkit::TMessage& message) override;
 
 private:
-    void SampleMouseDown(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
-                         int x, int y);
-    void SampleMouseMove(QObject* sender, toolkit::TShiftState shift, int x, int y);
-    void SampleMouseUp(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
-                       int x, int y);
-    void SampleDragOver(QObject* sender, QObject* source, int x, int y, toolkit::TDragState state,
-                        bool& accept);
-    void SampleEndDrag(QObject* sender, QObject* target, int x, int y);
+    friend class TTestCircuit; // the pair's owner
+
+    void SampleMouseDown(toolkit::TMouseButton button, int x, int y);
+    void SampleMouseMove(int x, int y);
+    void SampleMouseUp(toolkit::TMouseButton button, int x, int y);
 
     std::unique_ptr<toolkit::TBitmap> FImage;
-    toolkit::THandMove m_hand;
+    TTestCircuit* FCircuit = nullptr;
+    int FRestLeft = 0;
+    int FRestTop = 0;
+    const TSampleKind& FKind;
 };
 
-// The eight kinds differ only in their picture, named by their creator, and their hint.
+/// The row of SampleKinds() whose Create is @p create.
+const TSampleKind& SampleKindMadeBy(TMatterial* (*create)(QObject*, const QString&));
 
-class TAluminium : public TMatterial
+/// @brief One kind of sample: everything but its row of SampleKinds() is TMatterial's.
+template <typename Self>
+class TSampleOf : public TMatterial
 {
 public:
-    TAluminium(QObject* owner, const QString& pictureName);
+    TSampleOf(QObject* owner, const QString& pictureName)
+        : TMatterial(owner, pictureName, SampleKindMadeBy(&Create))
+    {
+    }
+    static TMatterial* Create(QObject* owner, const QString& pictureName)
+    {
+        return new Self(owner, pictureName);
+    }
 };
 
-class TIron : public TMatterial
-{
-public:
-    TIron(QObject* owner, const QString& pictureName);
-};
-
-class TCopper : public TMatterial
-{
-public:
-    TCopper(QObject* owner, const QString& pictureName);
-};
-
-class TPaper : public TMatterial
-{
-public:
-    TPaper(QObject* owner, const QString& pictureName);
-};
-
-class TZinc : public TMatterial
-{
-public:
-    TZinc(QObject* owner, const QString& pictureName);
-};
-
-class TGlass : public TMatterial
-{
-public:
-    TGlass(QObject* owner, const QString& pictureName);
-};
-
-class TCarbon : public TMatterial
-{
-public:
-    TCarbon(QObject* owner, const QString& pictureName);
-};
-
-class TWood : public TMatterial
-{
-public:
-    TWood(QObject* owner, const QString& pictureName);
-};
+// clang-format off
+class TAluminium final : public TSampleOf<TAluminium> { public: using TSampleOf::TSampleOf; };
+class TIron final : public TSampleOf<TIron> { public: using TSampleOf::TSampleOf; };
+class TCopper final : public TSampleOf<TCopper> { public: using TSampleOf::TSampleOf; };
+class TPaper final : public TSampleOf<TPaper> { public: using TSampleOf::TSampleOf; };
+class TZinc final : public TSampleOf<TZinc> { public: using TSampleOf::TSampleOf; };
+class TGlass final : public TSampleOf<TGlass> { public: using TSampleOf::TSampleOf; };
+class TCarbon final : public TSampleOf<TCarbon> { public: using TSampleOf::TSampleOf; };
+class TWood final : public TSampleOf<TWood> { public: using TSampleOf::TSampleOf; };
+// clang-format on

@@ -1,34 +1,29 @@
 #include "UWasteBoxes5.h"
 
-#include "Services.h"
 #include "UMatterials5.h"
 
 using namespace toolkit;
-using namespace std::placeholders;
 
-TWastesBox::TWastesBox(QObject* owner) : TGraphicControl(owner)
+TWastesBox::TWastesBox(QObject* owner) : TBenchObject(owner)
 {
-    try {
-        FImage = std::make_unique<TBitmap>();
-        FImage->LoadFromResourceName(QStringLiteral("WASTEBOX5"));
+    LoadPictures(FImage, "WasteBox image not loaded", [this] {
+        FImage = LoadPicture("WASTEBOX5");
         FImage->SetTransparent(true);
         SetHeight(FImage->Height());
         SetWidth(FImage->Width() / 2);
-    } catch (const std::exception&) {
-        Services::MessageBox().ShowMessage(QStringLiteral("WasteBox image not loaded"));
-        FImage.reset();
-        SetHeight(64);
-        SetWidth(64);
-    }
+    });
     SetHint(QStringLiteral("Κάδος απορριμάτων"));
     SetShowHint(true);
-    m_hand.FMoving = false;
 
-    OnMouseDown = std::bind(&TWastesBox::BoxMouseDown, this, _1, _2, _3, _4, _5);
-    OnMouseMove = std::bind(&TWastesBox::BoxMouseMove, this, _1, _2, _3, _4);
-    OnMouseUp = std::bind(&TWastesBox::BoxMouseUp, this, _1, _2, _3, _4, _5);
-    OnDragOver = std::bind(&TWastesBox::BoxDragOver, this, _1, _2, _3, _4, _5, _6);
-    OnDragDrop = std::bind(&TWastesBox::BoxDragDrop, this, _1, _2, _3, _4);
+    OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {
+        BoxMouseDown(button, x, y);
+    };
+    OnMouseMove = [this](QObject*, TShiftState, int x, int y) { BoxMouseMove(x, y); };
+    OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int x, int y) { BoxMouseUp(x, y); };
+    OnDragOver = [this](QObject*, QObject* source, int, int, TDragState state, bool& accept) {
+        accept = BoxDragOver(source, state);
+    };
+    OnDragDrop = [this](QObject*, QObject*, int, int) { BoxDragDrop(); };
 }
 
 TWastesBox::~TWastesBox() = default;
@@ -46,10 +41,7 @@ QRect TWastesBox::openLid() const
 
 void TWastesBox::Paint()
 {
-    if (FImage)
-        Canvas()->Draw(0, 0, *FImage);
-    else
-        Canvas()->Rectangle(ClientRect());
+    PaintPicture(FImage.get());
 }
 
 void TWastesBox::WMUser(TMessage& message)
@@ -58,39 +50,38 @@ void TWastesBox::WMUser(TMessage& message)
     Q_UNUSED(message);
 }
 
-void TWastesBox::BoxMouseDown(QObject*, TMouseButton button, TShiftState, int x, int y)
+void TWastesBox::BoxMouseDown(TMouseButton button, int x, int y)
 {
     if (button == TMouseButton::mbLeft)
-        m_hand.Start(*this, x, y);
+        StartHandMove(x, y);
 }
 
-void TWastesBox::BoxMouseMove(QObject*, TShiftState, int x, int y)
+void TWastesBox::BoxMouseMove(int x, int y)
 {
-    if (m_hand.FMoving)
-        m_hand.Step(*this, x, y);
+    if (FMoving)
+        HandMoveStep(x, y);
 }
 
-void TWastesBox::BoxMouseUp(QObject*, TMouseButton, TShiftState, int x, int y)
+void TWastesBox::BoxMouseUp(int x, int y)
 {
     // Any button's release ends the hand-move.
-    if (!m_hand.FMoving)
-        return;
-    m_hand.FMoving = false;
-    m_hand.Step(*this, x, y);
+    if (FMoving)
+        EndHandMove(x, y);
 }
 
-void TWastesBox::BoxDragOver(QObject*, QObject* source, int, int, TDragState state, bool& accept)
+bool TWastesBox::BoxDragOver(QObject* source, TDragState state)
 {
     const auto* sample = qobject_cast<TMatterial*>(source);
-    accept = (sample && !sample->FCircuit) || qobject_cast<TTestCircuit*>(source);
+    const bool accept = (sample && !sample->Circuit()) || qobject_cast<TTestCircuit*>(source);
     if (!accept || !FImage)
-        return;
+        return accept;
     Canvas()->CopyRect(ClientRect(), *FImage, openLid());
     if (state == TDragState::dsDragLeave)
         Canvas()->CopyRect(ClientRect(), *FImage, closedLid());
+    return accept;
 }
 
-void TWastesBox::BoxDragDrop(QObject*, QObject*, int, int)
+void TWastesBox::BoxDragDrop()
 {
     if (FImage)
         Canvas()->CopyRect(ClientRect(), *FImage, closedLid());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "IOperable.h"
+#include "TBenchObject.h"
 #include "TBitmap.h"
-#include "TGraphicControl.h"
-#include "THandMove.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@
 ///
 /// Its picture holds two frames side by side, the closed lid on the left and the open lid on the
 /// right; the box is one frame wide, so painting always shows the closed lid.
-class TWastesBox : public toolkit::TGraphicControl
+class TWastesBox : public TBenchObject, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -19,26 +19,27 @@ public:
     explicit TWastesBox(QObject* owner);
     ~TWastesBox() override;
 
-    bool Moving() const { return m_hand.FMoving; }
     bool HasPicture() const { return FImage != nullptr; }
+
+    // Moved by hand from anywhere; the whole box takes drops, and what it takes is thrown away.
+    QString StateText() const override { return QString(); }
+    std::optional<QPoint> HandMovePoint() const override { return ClientRect().center(); }
+    std::optional<QRect> DropPlace() const override { return ClientRect(); }
+    bool Discards() const override { return true; }
 
 protected:
     void Paint() override;
     void WMUser(toolkit::TMessage& message) override;
 
 private:
-    void BoxMouseDown(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
-                      int x, int y);
-    void BoxMouseMove(QObject* sender, toolkit::TShiftState shift, int x, int y);
-    void BoxMouseUp(QObject* sender, toolkit::TMouseButton button, toolkit::TShiftState shift,
-                    int x, int y);
-    void BoxDragOver(QObject* sender, QObject* source, int x, int y, toolkit::TDragState state,
-                     bool& accept);
-    void BoxDragDrop(QObject* sender, QObject* source, int x, int y);
+    void BoxMouseDown(toolkit::TMouseButton button, int x, int y);
+    void BoxMouseMove(int x, int y);
+    void BoxMouseUp(int x, int y);
+    bool BoxDragOver(QObject* source, toolkit::TDragState state);
+    void BoxDragDrop();
 
     QRect closedLid() const;
     QRect openLid() const;
 
     std::unique_ptr<toolkit::TBitmap> FImage;
-    toolkit::THandMove m_hand;
 };

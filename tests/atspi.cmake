@@ -1,0 +1,4 @@
+# The built program read through AT-SPI by a real client, in its own D-Bus session and Xvfb.
+add_test(NAME program_atspi
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik>)
+set_tests_properties(program_atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)

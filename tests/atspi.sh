@@ -1,0 +1,44 @@
+#!/bin/sh
+# What a screen reader reads of the built program through AT-SPI, as Orca would: a D-Bus session
+# of its own, the accessibility bus, the program in a private Xvfb with Qt's accessibility always
+# on, and a pyatspi client (atspi_reader.py) that walks the tree while it works the program with
+# the keyboard alone. Exits 77 (skipped) when a tool is missing.
+set -eu
+
+program="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+name=program_atspi
+. "$here/xsession.sh"
+require_tools Xvfb xdotool dbus-run-session
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "$name: at-spi-bus-launcher is missing"; exit 77; }
+# Debian's pyatspi belongs to the system's Python.
+python=/usr/bin/python3
+"$python" -c "import pyatspi" 2>/dev/null || { echo "$name: python3-pyatspi is missing"; exit 77; }
+
+# A session bus of our own, which the accessibility bus then belongs to; it goes when we do.
+if [ -z "${BRENVIK_ATSPI_SESSION:-}" ]; then
+    BRENVIK_ATSPI_SESSION=1
+    export BRENVIK_ATSPI_SESSION
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+start_display
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+launcher_pid=$!
+trap 'kill "$launcher_pid" 2>/dev/null || true; stop_display' EXIT
+
+(cd "$(dirname "$program")" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
+program_pid=$!
+find_window
+# No window manager: the keys go to the window that has the X input focus.
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+"$python" "$here/atspi_reader.py" || fail "see above"
+
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+echo "$name: passed"

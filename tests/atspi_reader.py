@@ -1,0 +1,176 @@
+"""Reads the running laboratory window through AT-SPI, as a screen reader does, while a pupil
+works it with the keyboard alone (keys sent with xdotool to the focused window).
+
+Checks: the window and the tool buttons by name; the bench, a group named in Greek, with its
+objects as children after menu commands; a keyboard-only experiment (circuit and copper from the
+menu, copper seated by the keyboard drag, the switch closed with Space) after which the circuit's
+description says, in Greek, that the lamp is lit. With --dump it prints the tree and stops.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAPTION = "Ηλεκτρική αγωγιμότητα"
+CLEAN = "Καθάρισμα εργαστηρίου"
+MATERIALS = "Υλικά εργαστηρίου"
+BENCH = "Πάγκος εργαστηρίου"
+CIRCUIT = "Κύκλωμα δοκιμών"
+COPPER = "Χαλκός"
+BIN = "Κάδος απορριμάτων"
+
+
+class Failed(Exception):
+    pass
+
+
+def children(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def dump(node, depth=0):
+    print("  " * depth + f"[{node.getRoleName()}] {node.name!r} {node.description!r}")
+    for child in children(node):
+        dump(child, depth + 1)
+
+
+def eventually(what, probe, seconds=10.0):
+    """Polls probe() until it returns something true; fails naming what was awaited."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failed(what)
+        pump(0.1)
+
+
+def window():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        for frame in children(app):
+            if frame.name == CAPTION:
+                return frame
+    return None
+
+
+def named(root, name, role=None):
+    for node in walk(root):
+        if node.name == name and (role is None or node.getRole() == role):
+            return node
+    return None
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def bench_names(bench):
+    return [child.name for child in children(bench)]
+
+
+class FocusEvents:
+    """The objects that became focused, as a screen reader hears of them, last one last."""
+
+    def __init__(self):
+        self.names = []
+        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:focused")
+
+    def _heard(self, event):
+        if event.detail1:
+            self.names.append(event.source.name)
+
+    def last(self):
+        return self.names[-1] if self.names else None
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        pump(0.25)
+
+
+def tab_until(root, name, limit=8):
+    for _ in range(limit):
+        node = named(root, name)
+        if node is not None and focused(node):
+            return node
+        keys("Tab")
+    raise Failed(f"Tab never reached {name}")
+
+
+def menu(downs):
+    keys("space")
+    time.sleep(0.6)
+    keys(*(["Down"] * downs), "Return")
+    time.sleep(0.4)
+
+
+def check():
+    frame = eventually("a window named by its caption", window, 30)
+    if "--dump" in sys.argv:
+        dump(frame)
+        return
+    if frame.getRole() != pyatspi.ROLE_FRAME:
+        raise Failed(f"the window is a {frame.getRoleName()}, not a frame")
+    focus = FocusEvents()
+    for name in (CLEAN, MATERIALS):
+        eventually(f"a button named {name}", lambda: named(frame, name, pyatspi.ROLE_PUSH_BUTTON))
+    bench = eventually("the bench as a named group", lambda: named(frame, BENCH))
+    eventually("the bin on the bench", lambda: bench_names(bench) == [BIN])
+
+    tab_until(frame, MATERIALS)
+    menu(1)
+    eventually("the circuit from the menu", lambda: CIRCUIT in bench_names(bench))
+    menu(4)
+    # Back to front: the circuit, sent behind everything, the bin, the copper strip in front.
+    eventually("the copper strip from the menu",
+               lambda: bench_names(bench) == [CIRCUIT, BIN, COPPER], 5)
+
+    copper = tab_until(frame, COPPER)
+    # The screen reader follows focus events: the last one must be the strip, not the bench.
+    eventually("focus heard on the copper strip", lambda: focus.last() == COPPER, 3)
+    if copper.getRole() != pyatspi.ROLE_IMAGE:
+        raise Failed(f"the strip is a {copper.getRoleName()}")
+    keys("Return", "Tab", "Return")  # picked up, carried to the contacts, dropped
+    circuit = named(bench, CIRCUIT)
+    eventually("the copper strip seated", lambda: "στις επαφές ενός κυκλώματος" in copper.description)
+    eventually("the circuit holding the copper", lambda: circuit.description.endswith(COPPER))
+    tab_until(frame, CIRCUIT)
+    keys("space")
+    eventually("the lamp lit", lambda: "λάμπα αναμμένη" in circuit.description)
+    print(f"{CIRCUIT}: {circuit.description}")
+
+
+if __name__ == "__main__":
+    try:
+        check()
+    except Failed as failure:
+        print(f"program_atspi: FAILED: {failure}", file=sys.stderr)
+        frame = window()
+        if frame is not None:
+            dump(frame)
+        sys.exit(1)

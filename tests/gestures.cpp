@@ -1,0 +1,81 @@
+#include "gestures.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace testsupport {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void showExposed(QWidget& window, const char* what)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        QTest::qFail(what, __FILE__, __LINE__);
+    settle();
+}
+
+QWindow* Gestures::windowHandle() const
+{
+    return inputWindow()->windowHandle();
+}
+
+QPoint Gestures::toWindow(QPoint point) const
+{
+    return inputViewport()->mapTo(inputWindow(), point);
+}
+
+void Gestures::press(Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(windowHandle(), button, Qt::NoModifier, toWindow(at));
+    settle();
+}
+
+void Gestures::move(QPoint to)
+{
+    QTest::mouseMove(windowHandle(), toWindow(to));
+    settle();
+}
+
+void Gestures::release(Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseRelease(windowHandle(), button, Qt::NoModifier, toWindow(at));
+    settle();
+}
+
+void Gestures::click(Qt::MouseButton button, QPoint at)
+{
+    press(button, at);
+    release(button, at);
+}
+
+void Gestures::doubleClick(Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseDClick(windowHandle(), button, Qt::NoModifier, toWindow(at));
+    settle();
+}
+
+void Gestures::drag(Qt::MouseButton button, QPoint from, QPoint to)
+{
+    move(from);
+    press(button, from);
+    const int steps = 4;
+    for (int step = 1; step <= steps; ++step)
+        move(from + (to - from) * step / steps);
+    release(button, to);
+}
+
+void Gestures::key(Qt::Key key)
+{
+    QTest::keyClick(windowHandle(), key);
+    settle();
+}
+
+} // namespace testsupport

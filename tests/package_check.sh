@@ -1,0 +1,113 @@
+#!/bin/sh
+# The Debian package, built once from this checkout by scripts/package.sh and checked as a
+# school's lab would meet it: lintian, the desktop entry and the AppStream data validated, the
+# program hardened, no development package among its dependencies; then the package unpacked
+# into a temporary root, where its icon is found by name in the hicolor theme and the program,
+# started by its menu entry's Exec line under a private Xvfb, shows its window and reads the
+# click sound installed beside it.
+#
+#   package_check.sh <theme_icon helper> <output folder>
+set -eu
+
+theme_icon="$(realpath "$1")"
+out="$(realpath -m "$2")"
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+
+name=package
+. "$(dirname "$0")/xsession.sh"
+require_tools dpkg-buildpackage lintian desktop-file-validate appstreamcli hardening-check \
+    Xvfb xdotool xprop strace
+
+"$source_dir/scripts/package.sh" "$out/package" >"$out.log" 2>&1 || {
+    cat "$out.log" >&2
+    fail "the package did not build"
+}
+deb="$(ls "$out"/package/brenvik_*.deb)"
+echo "package: built $deb"
+
+# ---- lintian: no errors, no warnings (infos are shown, not counted) ---------------------------
+lintian --fail-on error,warning --info --display-info "$deb" "$out"/package/*.changes \
+    >"$out/lintian" 2>&1 || { cat "$out/lintian" >&2; fail "lintian"; }
+echo "package: lintian passed$( [ -s "$out/lintian" ] && printf '; it said:\n' && sed 's/^/    /' "$out/lintian")"
+
+# ---- dependencies: only what dh_shlibdeps found, no development package ----------------------
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "package: Depends: $depends"
+echo "$depends" | tr ',' '\n' | grep -E -- '-dev( |$)' && fail "a development package among the dependencies"
+echo "$depends" | grep -q 'libqt6widgets6' || fail "no Qt dependency: dh_shlibdeps did not run"
+
+root="$out/root"
+rm -rf "$root"
+dpkg-deb -x "$deb" "$root"
+program="$root/usr/bin/brenvik"
+app_id="io.github.brenvik.brenvik"
+desktop="$root/usr/share/applications/$app_id.desktop"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+
+# ---- validators -------------------------------------------------------------------------------
+desktop-file-validate "$desktop" >"$out/desktop-file-validate" 2>&1 || {
+    cat "$out/desktop-file-validate" >&2
+    fail "desktop-file-validate"
+}
+if grep -E ': (error|warning):' "$out/desktop-file-validate"; then fail "desktop-file-validate"; fi
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# Control-flow protection is left out: Debian 12's C runtime start files carry no IBT/SHSTK
+# marks, so no program linked there shows them, not even a one-line one built with
+# -fcf-protection. Everything else hardening-check knows is required.
+hardening-check --nocfprotection "$program" || fail "the program is not hardened"
+
+# ---- the installed program answers and finds its icon by name ---------------------------------
+version="$(dpkg-deb -f "$deb" Version)"
+[ "$(env -u DISPLAY "$program" --version)" = "brenvik $version" ] ||
+    fail "--version: $(env -u DISPLAY "$program" --version 2>&1)"
+
+entry() { # key of the desktop entry's main group
+    sed -n '/^\[Desktop Entry\]/,/^\[/p' "$desktop" | sed -n "s/^$1=//p"
+}
+icon="$(entry Icon)"
+sizes="$(XDG_DATA_DIRS="$root/usr/share:/usr/share" "$theme_icon" "$icon" | sort -n | tr '\n' ' ')"
+[ "$sizes" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ] ||
+    fail "icon $icon in the hicolor theme: sizes '$sizes'"
+echo "package: icon $icon found in the hicolor theme at $sizes"
+
+# ---- started by its menu entry in a private X server, from an unrelated folder ---------------
+start_display
+work="$out/work"
+rm -rf "$work"
+mkdir -p "$work"
+exec_line="$(entry Exec)"
+trace="$out/trace"
+# The Exec line as a desktop would run it: split into words, the command found on the PATH.
+# shellcheck disable=SC2086
+(cd "$work" && PATH="$root/usr/bin:$PATH" exec strace -f -qq -e trace=open,openat -e signal=none \
+    -o "$trace" $exec_line) &
+program_pid=$!
+find_window
+wm_class="$(xprop -id "$window" WM_CLASS)"
+echo "package: $wm_class"
+echo "$wm_class" | grep -q "\"$(entry StartupWMClass)\"\$" || fail "WM_CLASS does not match StartupWMClass"
+
+menu_pick 1                                                        # a circuit at (1, 1)
+xdotool mousemove --window "$window" $((36 + 321)) 86 click 1      # its switch: the click
+sleep 2
+grep -qE "open(at)?\(.*\"$root/usr/share/brenvik/Click\.wav\", O_RDONLY" "$trace" ||
+    fail "the click sound installed beside the program was not read: $(grep -E 'Click\.wav' "$trace" | head -n 3)"
+echo "package: the click sound was read from $root/usr/share/brenvik"
+# strace outlives a signal of its own; the program, found by its window, ends it.
+kill "$(xdotool getwindowpid "$window")" 2>/dev/null || true
+timeout 30 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
+    fail "the program did not end"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
+# ---- the desktop action for the whiteboard starts the program too -----------------------------
+action_exec="$(sed -n '/^\[Desktop Action whiteboard\]/,/^\[/p' "$desktop" | sed -n 's/^Exec=//p')"
+[ -n "$action_exec" ] || fail "no whiteboard action"
+# shellcheck disable=SC2086
+(cd "$work" && PATH="$root/usr/bin:$PATH" exec $action_exec) &
+program_pid=$!
+find_window
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+echo "package: passed"
