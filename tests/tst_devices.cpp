@@ -184,7 +184,7 @@ private slots:
         // Touched and moved at once: the strip is carried aside, and that is its rest place.
         finger.touchAndMove(Lab::at(copper, {5, 5}), aside);
         QCOMPARE(copper->BoundsRect().topLeft(), aside - QPoint(5, 5));
-        QCOMPARE(QPoint(copper->FRestLeft, copper->FRestTop), aside - QPoint(5, 5));
+        QCOMPARE(QPoint(copper->RestLeft(), copper->RestTop()), aside - QPoint(5, 5));
 
         // Held still: the frame shows when the hold takes, before the finger moves.
         const QRgb corner = lab.pixel(copper, {0, 0});
