@@ -119,10 +119,7 @@ struct Bench
         layout->addWidget(surface, 1);
         window.resize(436, 300);
         window.move(50, 50);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("bench window not exposed");
-        settle();
+        testsupport::showExposed(window, "the bench window was not exposed");
     }
 
     Probe* add(const QString& name, QRect bounds, QColor colour = Qt::gray)
