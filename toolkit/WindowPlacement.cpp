@@ -182,7 +182,11 @@ std::optional<QPoint> ServerPosition(const QWindow* window)
     xcb_connection_t* connection = xConnection();
     if (!connection || !window || !window->handle())
         return std::nullopt;
-    return serverPosition(connection, xcb_window_t(window->winId()));
+    const std::optional<QPoint> native = serverPosition(connection, xcb_window_t(window->winId()));
+    if (!native)
+        return std::nullopt;
+    // The server counts device pixels; Qt's positions are logical ones when the window is scaled.
+    return (QPointF(*native) / window->devicePixelRatio()).toPoint();
 }
 
 QPoint ScreenPoint(const QWindow* window, const QPoint& clientPoint)
@@ -195,8 +199,15 @@ QPoint ScreenPoint(const QWindow* window, const QPoint& clientPoint)
 void TellQtTheServerPosition(QWindow* window)
 {
     xcb_connection_t* connection = xConnection();
-    const std::optional<QPoint> real = ServerPosition(window);
-    if (!real || *real == window->position())
+    const std::optional<QPoint> logical = ServerPosition(window);
+    if (!logical || *logical == window->position())
+        return;
+    // The report speaks the server's device pixels, as a window manager's would.
+    const auto id = xcb_window_t(window->winId());
+    const std::optional<QPoint> real = serverPosition(connection, id);
+    const auto size =
+        own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!real || !size)
         return;
     xcb_configure_notify_event_t report{};
     report.response_type = XCB_CONFIGURE_NOTIFY;
@@ -204,8 +215,8 @@ void TellQtTheServerPosition(QWindow* window)
     report.above_sibling = XCB_WINDOW_NONE;
     report.x = int16_t(real->x());
     report.y = int16_t(real->y());
-    report.width = uint16_t(window->width());
-    report.height = uint16_t(window->height());
+    report.width = size->width;
+    report.height = size->height;
     xcb_send_event(connection, 0, report.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&report));
     xcb_flush(connection);
