@@ -39,7 +39,7 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
 {
     const auto geometry =
         own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return geometry ? geometry->root : XCB_WINDOW_NONE;
+    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 struct FrameAtoms
@@ -59,7 +59,7 @@ FrameAtoms internFrameAtoms(xcb_connection_t* connection)
     std::array<xcb_atom_t, 3> atoms{};
     for (size_t i = 0; i < names.size(); ++i) {
         const auto reply = own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
-        atoms[i] = reply ? reply->atom : XCB_ATOM_NONE;
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     return {atoms[0], atoms[1], atoms[2]};
 }
