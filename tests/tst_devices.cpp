@@ -30,8 +30,12 @@ const QPoint aside(300, 200);   // bare bench away from everything
 
 QPointingDevice* touchScreen()
 {
-    static QPointingDevice* device =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    // Owned by the application, so that it and the touch points it keeps go when the suite ends.
+    static QPointingDevice* device = [] {
+        QPointingDevice* created = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        created->setParent(QCoreApplication::instance());
+        return created;
+    }();
     return device;
 }
 
@@ -133,7 +137,8 @@ private:
         if (!device) {
             device = new QPointingDevice(
                 QStringLiteral("board pen"), 1000 + int(end), QInputDevice::DeviceType::Stylus, end,
-                QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+                QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3,
+                QString(), QPointingDeviceUniqueId(), QCoreApplication::instance());
             QWindowSystemInterface::registerInputDevice(device);
         }
         return device;
