@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         std::fputs("usage: theme_icon <name> [theme]\n", stderr);
         return 2;
     }
-    // The base folders a desktop searches, as the icon theme specification gives them; Qt's
+    // The base folders a desktop searches for icon themes (XDG_DATA_DIRS); Qt's
     // headless platform would otherwise search none.
     QStringList searchPaths;
     for (const QString& folder :
