@@ -81,6 +81,7 @@ case "$platform" in
         ;;
 esac
 [ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
+[ "$nested" = 0 ] || align_pointer
 # The pointer rests on the panel, out of the workbench's pictures (Weston draws it into them).
 pointer 18 200
 sleep 0.5

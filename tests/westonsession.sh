@@ -52,6 +52,16 @@ start_weston() {
     fi
 }
 
+# Weston's X11 backend moves its pointer by the X pointer's steps, not to its place, and holds it
+# inside its screen: once out of step (it happens at start, now and then), every click lands
+# elsewhere. Running into two opposite corners brings both back into step, whichever was ahead.
+align_pointer() {
+    xdotool mousemove --window "$weston_window" 1023 0
+    sleep 0.1
+    xdotool mousemove --window "$weston_window" 0 767
+    sleep 0.1
+}
+
 stop_weston() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
     program_pid=""
