@@ -12,10 +12,12 @@
 #include "UBrenvikForm.h"
 #include "UMatterials5.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <qpa/qplatformbackingstore.h>
 #include <random>
 
 using toolkit::TGraphicControl;
@@ -60,7 +62,7 @@ enum class Moved
 };
 enum class Flush
 {
-    Surface,
+    Now,
     EventLoop
 };
 
@@ -78,7 +80,7 @@ public:
         // Every kind in turn, as a class would fill the bench.
         const auto kinds = SampleKinds();
         std::mt19937 random(20240601);
-        const QSize area = m_box->Surface().size();
+        const QSize area = m_box->viewport()->size();
         for (int i = 0; i < crowd; ++i) {
             g_form->CMSampleClick(kinds[i % kinds.size()]);
             TGraphicControl* strip = m_box->Controls().back();
@@ -119,15 +121,19 @@ public:
         QCoreApplication::sendEvent(m_box->viewport(), &event);
     }
 
-    /// A repaint of the whole surface from scratch, to compare the incremental one with.
+    /// What the workbench shows: its part of the window's backing store, where it paints.
+    QImage shown() const
+    {
+        QWidget* window = m_box->window();
+        const QImage store = window->backingStore()->handle()->toImage();
+        const QRect area(m_box->viewport()->mapTo(window, QPoint(0, 0)), m_box->viewport()->size());
+        return store.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// The whole workbench painted from scratch, to compare the incremental repaints with.
     QImage repaintedFromScratch() const
     {
-        const QImage incremental = m_box->Surface().copy();
-        m_box->InvalidateRect(m_box->Surface().rect());
-        m_box->FlushInvalid();
-        QImage full = m_box->Surface().copy();
-        m_box->Surface() = incremental;
-        return full;
+        return m_box->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
 private:
@@ -169,7 +175,7 @@ void HandMoveStep(benchmark::State& state, Moved kind, Flush flush)
         at.rx() += dx;
         dx = -dx;
         bench.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        if (flush == Flush::Surface)
+        if (flush == Flush::Now)
             bench.box().FlushInvalid();
         else
             QCoreApplication::processEvents();
@@ -178,7 +184,7 @@ void HandMoveStep(benchmark::State& state, Moved kind, Flush flush)
     // The object must have followed the pointer, and the repaints left what a repaint from
     // scratch shows; otherwise the figures measured something else.
     const bool followed = moved->Left() == startLeft + (at.x() - grab.x());
-    const bool exact = bench.box().Surface() == bench.repaintedFromScratch();
+    const bool exact = bench.shown() == bench.repaintedFromScratch();
     bench.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     bench.settle();
     if (!imagesLoaded(state))
@@ -196,16 +202,16 @@ void FullRepaint(benchmark::State& state)
 {
     Workbench bench(static_cast<int>(state.range(0)));
     TScrollBox& box = bench.box();
-    const QRect all = box.Surface().rect();
+    const QRect all = box.viewport()->rect();
     for (auto _ : state) {
         box.InvalidateRect(all);
         box.FlushInvalid();
     }
     if (!imagesLoaded(state))
         return;
-    QImage blank(box.Surface().size(), box.Surface().format());
+    QImage blank(all.size(), QImage::Format_RGB32);
     blank.fill(box.Color());
-    if (box.Surface() == blank)
+    if (bench.shown() == blank)
         state.SkipWithError("the repaint left the workbench blank");
     state.counters["repainted_px"] = static_cast<double>(all.width() * all.height());
 }
@@ -240,10 +246,10 @@ void Crowds(benchmark::internal::Benchmark* benchmark)
 
 } // namespace
 
-BENCHMARK_CAPTURE(HandMoveStep, strip, Moved::Strip, Flush::Surface)->Apply(Crowds);
-BENCHMARK_CAPTURE(HandMoveStep, circuit, Moved::Circuit, Flush::Surface)->Apply(Crowds);
-// The same step through the event loop, as the program runs it: the posted repaint of the
-// surface, then Qt painting the viewport and putting it on screen.
+// The step's repaint asked for at once; then the same step through the event loop, as the
+// program runs it, with the posted repaint.
+BENCHMARK_CAPTURE(HandMoveStep, strip, Moved::Strip, Flush::Now)->Apply(Crowds);
+BENCHMARK_CAPTURE(HandMoveStep, circuit, Moved::Circuit, Flush::Now)->Apply(Crowds);
 BENCHMARK_CAPTURE(HandMoveStep, strip_frame, Moved::Strip, Flush::EventLoop)->Apply(Crowds);
 BENCHMARK_CAPTURE(HandMoveStep, circuit_frame, Moved::Circuit, Flush::EventLoop)->Apply(Crowds);
 BENCHMARK(FullRepaint)->Apply(Crowds);

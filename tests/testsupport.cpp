@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
+#include <qpa/qplatformbackingstore.h>
+#include <QBackingStore>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace testsupport {
 
@@ -89,7 +92,47 @@ QPoint Lab::at(const toolkit::TGraphicControl* object, QPoint client)
 
 QRgb Lab::pixel(QPoint benchPoint) const
 {
-    return bench()->Surface().pixel(benchPoint) | 0xff000000u;
+    return ShownBench(*bench()).pixel(benchPoint);
+}
+
+ShownBench::ShownBench(const toolkit::TScrollBox& bench)
+{
+    const QWidget* viewport = bench.viewport();
+    QWidget* window = viewport->window();
+    m_store = window->backingStore()->handle()->toImage();
+    m_origin = viewport->mapTo(window, QPoint(0, 0));
+    m_size = viewport->size();
+    m_ratio = window->devicePixelRatioF();
+}
+
+QPoint ShownBench::device(QPoint benchPoint) const
+{
+    const QPoint at = m_origin + benchPoint;
+    if (m_ratio == 1.0)
+        return at;
+    return QPoint(int(std::floor((at.x() + 0.5) * m_ratio)), int(std::floor((at.y() + 0.5) * m_ratio)));
+}
+
+QRgb ShownBench::pixel(QPoint benchPoint) const
+{
+    return m_store.pixel(device(benchPoint)) | 0xff000000u;
+}
+
+QImage ShownBench::image(const QRect& area) const
+{
+    if (m_ratio == 1.0)
+        return m_store.copy(area.translated(m_origin)).convertToFormat(QImage::Format_RGB32);
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            picture.setPixel(x, y, pixel(area.topLeft() + QPoint(x, y)));
+    }
+    return picture;
+}
+
+QImage shown(const toolkit::TScrollBox& bench)
+{
+    return ShownBench(bench).image();
 }
 
 QImage picture(const QString& name)
@@ -109,7 +152,7 @@ QImage outlineSquare()
 
 int mismatches(const Lab& lab, const QImage& expected, QPoint place, bool seeThrough)
 {
-    const QImage& surface = lab.bench()->Surface();
+    const ShownBench surface(*lab.bench());
     const QRgb key = expected.pixel(0, expected.height() - 1) | 0xff000000u;
     int compared = 0;
     int wrong = 0;

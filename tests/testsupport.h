@@ -125,6 +125,33 @@ protected:
     QWidget* inputViewport() const override;
 };
 
+/// What the workbench shows now, as the pupil sees it: read from the window's backing store,
+/// where the workbench paints, one workbench pixel per pixel also when the window is zoomed
+/// (each block's pixel at the workbench pixel's centre). Cheap to make: it shares the store's
+/// picture until the store is painted again, and keeps what it read.
+class ShownBench
+{
+public:
+    explicit ShownBench(const toolkit::TScrollBox& bench);
+    /// The workbench's visible area, from (0, 0).
+    QRect rect() const { return QRect(QPoint(0, 0), m_size); }
+    /// The pixel at a workbench point, opaque.
+    QRgb pixel(QPoint benchPoint) const;
+    /// @p area of the workbench (the whole visible workbench by default), in true colour.
+    QImage image(const QRect& area) const;
+    QImage image() const { return image(rect()); }
+
+private:
+    QPoint device(QPoint benchPoint) const;
+
+    QImage m_store;
+    QPoint m_origin;
+    QSize m_size;
+    qreal m_ratio;
+};
+/// ShownBench(bench).image().
+QImage shown(const toolkit::TScrollBox& bench);
+
 /// A picture of the program's resources in true colour, for comparing with the workbench.
 QImage picture(const QString& name);
 /// What an object without its picture shows: a white 64 x 64 square with a black border.

@@ -261,7 +261,7 @@ private slots:
         auto* box = lab.objects<TWastesBox>().front();
         lab.drag(Qt::LeftButton, Lab::at(box, {50, 60}), QPoint(386 + 50, 1 + 60));
         QCOMPARE(box->BoundsRect().topLeft(), QPoint(386, 1));
-        const QImage before = lab.bench()->Surface().copy();
+        const QImage before = shown(*lab.bench());
 
         const QPoint start = Lab::at(circuit, {383, 40});
         lab.move(start);
@@ -286,7 +286,7 @@ private slots:
         Lab lab;
         auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
         auto* box = lab.objects<TWastesBox>().front();
-        const QImage before = lab.bench()->Surface().copy();
+        const QImage before = shown(*lab.bench());
         const QPoint start = Lab::at(circuit, battery);
         const QPoint overBox = Lab::at(box, {50, 60});
         lab.move(start);
@@ -355,9 +355,9 @@ private slots:
             lab.drag(Qt::RightButton, seatPlace + QPoint(40, 5), seatPlace + QPoint(40, 15));
             QCOMPARE(circuit->Sample(), zinc);
         }
-        const QImage shown = lab.bench()->Surface().copy();
-        lab.bench()->RepaintNow(shown.rect());
-        QCOMPARE(mismatches(lab, shown, QPoint(0, 0)), 0);
+        const QImage settled = shown(*lab.bench());
+        lab.bench()->RepaintNow(settled.rect());
+        QCOMPARE(mismatches(lab, settled, QPoint(0, 0)), 0);
     }
 
     void nothingBehindShowsThroughLampOrSwitch()

@@ -68,10 +68,14 @@ QImage screen(const Lab& lab)
     return lab.bench()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-/// What the surface shows, as an image of the same format as screen().
+/// What the workbench itself paints, without what is drawn over it, as an image of the same
+/// format as screen().
 QImage surface(const Lab& lab)
 {
-    return lab.bench()->Surface().convertToFormat(QImage::Format_RGB32);
+    QWidget* viewport = lab.bench()->viewport();
+    QImage painted(viewport->size(), QImage::Format_RGB32);
+    viewport->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return painted;
 }
 
 /// Whether the ring shows around @p control: its two columns right of the control at mid-height,
@@ -89,9 +93,9 @@ bool ringAround(const QImage& shown, const TGraphicControl* control)
 /// No frame is up and no direct drawing (a lid) is left: a full repaint changes no pixel.
 int pixelsARepaintChanges(Lab& lab)
 {
-    const QImage before = lab.bench()->Surface().copy();
+    const QImage before = shown(*lab.bench());
     lab.bench()->RepaintNow(before.rect());
-    const QImage after = lab.bench()->Surface();
+    const QImage after = shown(*lab.bench());
     int changed = 0;
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x)
@@ -363,8 +367,9 @@ private slots:
         QCOMPARE(mismatches(lab, closedLid, binAt, true), 0);
 
         keys(lab, {"Tab"});
-        // Over the bin: its lid opens, as under the mouse; the contacts' mark is gone.
-        QCOMPARE(mismatches(lab, openLid, binAt), 0);
+        // Over the bin: its lid opens, as under the mouse (under the place's dots on its edge);
+        // the contacts' mark is gone.
+        QCOMPARE(surface(lab).copy(QRect(binAt, openLid.size())), openLid);
         shown = screen(lab);
         QCOMPARE(shown.copy(contacts), surface(lab).copy(contacts));
 

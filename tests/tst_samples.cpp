@@ -276,7 +276,7 @@ private slots:
         auto* copper = lab.add<TCopper>(lab.form->CMCopper);
         seat(lab, copper, circuit);
         flipSwitch(lab, circuit);
-        const QImage before = lab.bench()->Surface().copy();
+        const QImage before = shown(*lab.bench());
         QCOMPARE(lampMismatches(lab, circuit, true), 0);
 
         const QPoint start = Lab::at(copper, {5, 5});

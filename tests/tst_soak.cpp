@@ -394,7 +394,7 @@ private:
     // it (what lies behind shows through the lamp's white).
     QString checkLamp(const TTestCircuit* circuit, Coverage& coverage) const
     {
-        const QImage& surface = m_lab.bench()->Surface();
+        const ShownBench surface(*m_lab.bench());
         const QRect lamp(circuit->BoundsRect().topLeft() + TTestCircuit::LampPlace,
                          m_lampOn.size());
         if (!circuit->HasPicture() || !surface.rect().contains(lamp))
@@ -409,10 +409,10 @@ private:
         // while the circuit is dragged; a dot there is an inverted pixel.
         const int framedRow =
             m_lab.bench()->HasFocusFrame(circuit) ? expected.height() - 1 : expected.height();
+        const QImage shownLamp = surface.image(lamp);
         for (int y = 0; y < expected.height(); ++y) {
             const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-            const auto* have =
-                reinterpret_cast<const QRgb*>(surface.constScanLine(lamp.top() + y)) + lamp.left();
+            const auto* have = reinterpret_cast<const QRgb*>(shownLamp.constScanLine(y));
             for (int x = 0; x < expected.width(); ++x) {
                 const QRgb difference = (want[x] ^ have[x]) & 0x00ffffffu;
                 if (difference && !(y == framedRow && difference == 0x00ffffffu))

@@ -21,6 +21,7 @@
 
 using namespace toolkit;
 using testsupport::settle;
+using testsupport::shown;
 
 namespace {
 
@@ -168,7 +169,7 @@ struct Bench
         move(p);
         log.clear();
     }
-    QRgb pixel(QPoint p) const { return surface->Surface().pixel(p) | 0xff000000u; }
+    QRgb pixel(QPoint p) const { return testsupport::ShownBench(*surface).pixel(p); }
 
     // The log outlives the window: closing the window cancels a drag, which still reports.
     QStringList log;
@@ -254,6 +255,10 @@ private slots:
         probe->Canvas()->FillRect(QRect(-20, -20, 10, 10));
         QCOMPARE(bench.pixel({0, 0}), qRgb(255, 255, 255));
         settle();
+        QCOMPARE(bench.pixel({12, 12}), qRgb(0, 255, 0));
+        // Qt painting the area again for its own reasons (an expose, a widget over it moving
+        // away) is no repaint of the workbench: the drawing stays.
+        bench.surface->viewport()->repaint();
         QCOMPARE(bench.pixel({12, 12}), qRgb(0, 255, 0));
         probe->Invalidate();
         settle();
@@ -341,7 +346,7 @@ private slots:
         source->dragOnRight = true;
         source->acceptDrops(false);
         source->reportEndDrag();
-        const QImage before = bench.surface->Surface().copy();
+        const QImage before = shown(*bench.surface);
         bench.press(Qt::RightButton, {70, 70});
         QVERIFY(TDragManager::Instance().InProgress());
         bench.move(QPoint(70, 70) + to);
@@ -351,7 +356,7 @@ private slots:
         QVERIFY(!TDragManager::Instance().InProgress());
         QCOMPARE(bench.log.last(), QStringLiteral("source end none"));
         // The frame is gone again and nothing moved.
-        QCOMPARE(bench.surface->Surface(), before);
+        QCOMPARE(shown(*bench.surface), before);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -470,9 +475,9 @@ private slots:
     {
         Bench bench;
         Probe* probe = bench.add("probe", {10, 10, 7, 5}, Qt::red);
-        const QImage before = bench.surface->Surface().copy();
+        const QImage before = shown(*bench.surface);
         probe->Canvas()->DrawFocusRect(probe->ClientRect());
-        const QImage framed = bench.surface->Surface().copy();
+        const QImage framed = shown(*bench.surface);
         int inverted = 0;
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 7; ++x) {
@@ -489,33 +494,33 @@ private slots:
         }
         QCOMPARE(inverted, 10); // every other one of the 20 border pixels
         probe->Canvas()->DrawFocusRect(probe->ClientRect());
-        QCOMPARE(bench.surface->Surface(), before);
+        QCOMPARE(shown(*bench.surface), before);
     }
 
     void focusFrameOutlivesRepaintsAndGoesWithItsControl()
     {
         Bench bench;
         Probe* probe = bench.add("probe", {10, 10, 7, 5}, Qt::red);
-        const QImage before = bench.surface->Surface().copy();
+        const QImage before = shown(*bench.surface);
         probe->Canvas()->DrawFocusRect(probe->ClientRect());
-        const QImage framed = bench.surface->Surface().copy();
+        const QImage framed = shown(*bench.surface);
         probe->Invalidate();
         settle();
-        QCOMPARE(bench.surface->Surface(), framed);
+        QCOMPARE(shown(*bench.surface), framed);
 
         // Moved (as scrolling moves it) while the frame is up: the frame is at its new place.
         probe->SetLeft(30);
         settle();
-        QCOMPARE(bench.surface->Surface().copy(30, 10, 7, 5), framed.copy(10, 10, 7, 5));
+        QCOMPARE(shown(*bench.surface).copy(30, 10, 7, 5), framed.copy(10, 10, 7, 5));
         QCOMPARE(bench.pixel({10, 10}), qRgb(255, 255, 255));
 
         // The second frame takes it down wherever the control now lies: nothing stays behind.
         probe->Canvas()->DrawFocusRect(probe->ClientRect());
         QVERIFY(!bench.surface->HasFocusFrame(probe));
-        QCOMPARE(bench.surface->Surface().copy(30, 10, 7, 5), before.copy(10, 10, 7, 5));
-        const QImage shown = bench.surface->Surface().copy();
-        bench.surface->RepaintNow(shown.rect());
-        QCOMPARE(bench.surface->Surface(), shown);
+        QCOMPARE(shown(*bench.surface).copy(30, 10, 7, 5), before.copy(10, 10, 7, 5));
+        const QImage settled = shown(*bench.surface);
+        bench.surface->RepaintNow(settled.rect());
+        QCOMPARE(shown(*bench.surface), settled);
     }
 
     void pressOnBareSurfaceHoldsTheMouse()

@@ -31,7 +31,7 @@ QImage openLid()
 /// The whole workbench as it should look: white, with these pictures at their places.
 int benchMismatches(const Lab& lab, const std::vector<std::pair<QImage, QPoint>>& pictures)
 {
-    QImage bench(lab.bench()->Surface().size(), QImage::Format_RGB32);
+    QImage bench(lab.bench()->viewport()->size(), QImage::Format_RGB32);
     bench.fill(Qt::white);
     QPainter painter(&bench);
     for (const auto& [image, place] : pictures)
@@ -136,7 +136,7 @@ private slots:
             seat(lab, copper, circuit);
         const QPoint start =
             dragged.contains("circuit") ? Lab::at(circuit, battery) : Lab::at(copper, {5, 5});
-        const QImage before = lab.bench()->Surface().copy();
+        const QImage before = shown(*lab.bench());
 
         lab.move(start);
         lab.press(Qt::RightButton, start);
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QPoint, releaseAt);
         Lab lab;
         lab.add<TTestCircuit>(lab.form->CMCircuit);
-        const QImage before = lab.bench()->Surface().copy();
+        const QImage before = shown(*lab.bench());
         lab.move(overBox);
         lab.press(button, overBox);
         QVERIFY(!toolkit::TDragManager::Instance().InProgress());

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(mismatches(lab, picture("WASTEBOX5").copy(100, 0, 100, 120),
                             box->BoundsRect().topLeft()),
                  0);
-        m_bench = lab.bench()->Surface().copy();
+        m_bench = shown(*lab.bench());
         m_screen = screenOfBench(lab);
         QCOMPARE(m_screen.size(), m_bench.size());
         QCOMPARE(m_screen, m_bench);
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(toolkit::TDragManager::Instance().Active());
         QCOMPARE(lab.objects<TTestCircuit>().front()->Sample(), lab.newest<TCopper>());
         QVERIFY(lab.newest<TZinc>() == nullptr);
-        QCOMPARE(lab.bench()->Surface(), m_bench);
+        QCOMPARE(shown(*lab.bench()), m_bench);
 
         // No smoothing: every screen pixel is the bench pixel it lies on.
         const QImage screen = screenOfBench(lab);

@@ -9,37 +9,36 @@
 namespace toolkit {
 
 template <typename Drawing>
-void TCanvas::paint(const QRect& area, Drawing&& drawing)
+void TCanvas::paint(const QRect& area, bool opaque, Drawing&& drawing)
 {
-    if (m_painter) {
+    if (m_painter)
         drawing(*m_painter);
-        return;
-    }
-    TScrollBox* surface = m_control.Parent();
-    if (!surface || !m_control.Visible())
-        return;
-    const QRect bounds = m_control.BoundsRect();
-    const QRect clip = bounds & surface->Surface().rect();
-    if (clip.isEmpty())
-        return;
-    QPainter painter(&surface->Surface());
-    painter.setClipRect(clip);
-    painter.translate(bounds.topLeft());
-    drawing(painter);
-    painter.end();
-    surface->ShowNow(area.translated(bounds.topLeft()) & clip);
+    else
+        drawDirect(area, opaque, std::forward<Drawing>(drawing));
 }
+
+void TCanvas::drawDirect(const QRect& area, bool opaque, std::function<void(QPainter&)> drawing)
+{
+    if (TScrollBox* surface = m_control.Parent(); surface && m_control.Visible())
+        surface->DrawDirect(&m_control, area, opaque, std::move(drawing));
+}
+
+// The drawings keep copies of what they draw with: outside Paint the workbench may draw them
+// again later. A bitmap is kept by address; it belongs to the control, whose drawings are
+// forgotten when it leaves the workbench.
 
 void TCanvas::FillRect(const QRect& rect)
 {
-    paint(rect, [&](QPainter& painter) { painter.fillRect(rect, BrushColor); });
+    paint(rect, true, [rect, brush = BrushColor](QPainter& painter) {
+        painter.fillRect(rect, brush);
+    });
 }
 
 void TCanvas::Rectangle(const QRect& rect)
 {
-    paint(rect, [&](QPainter& painter) {
-        painter.fillRect(rect, BrushColor);
-        painter.setPen(QPen(PenColor, 0));
+    paint(rect, true, [rect, brush = BrushColor, pen = PenColor](QPainter& painter) {
+        painter.fillRect(rect, brush);
+        painter.setPen(QPen(pen, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     });
@@ -47,13 +46,15 @@ void TCanvas::Rectangle(const QRect& rect)
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
-    paint(QRect(x, y, bitmap.Width(), bitmap.Height()),
-          [&](QPainter& painter) { bitmap.DrawOn(painter, x, y); });
+    paint(QRect(x, y, bitmap.Width(), bitmap.Height()), !bitmap.Transparent(),
+          [x, y, picture = &bitmap](QPainter& painter) { picture->DrawOn(painter, x, y); });
 }
 
 void TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect)
 {
-    paint(dest, [&](QPainter& painter) { source.CopyOn(painter, dest, sourceRect); });
+    paint(dest, true, [dest, picture = &source, sourceRect](QPainter& painter) {
+        picture->CopyOn(painter, dest, sourceRect);
+    });
 }
 
 void TCanvas::DrawFocusRect(const QRect& rect)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <functional>
 
 class QPainter;
 
@@ -13,7 +14,7 @@ class TGraphicControl;
 /// @brief Drawing on a control's area of the workbench surface, in the control's client pixels.
 ///
 /// Inside Paint the canvas draws into the repaint under way. Anywhere else it draws straight onto
-/// the surface and shows the result on screen at once; such drawing lasts until the next repaint
+/// the workbench and shows the result on screen at once; such drawing lasts until the next repaint
 /// of that area. Everything is clipped to the control's rectangle.
 class TCanvas
 {
@@ -40,8 +41,11 @@ public:
     void EndPaint() { m_painter = nullptr; }
 
 private:
+    /// Runs @p drawing in the repaint under way, or, outside Paint, hands it to the workbench
+    /// as a direct drawing of @p area; @p opaque when it covers every pixel of that area.
     template <typename Drawing>
-    void paint(const QRect& area, Drawing&& drawing);
+    void paint(const QRect& area, bool opaque, Drawing&& drawing);
+    void drawDirect(const QRect& area, bool opaque, std::function<void(QPainter&)> drawing);
 
     TGraphicControl& m_control;
     QPainter* m_painter = nullptr;

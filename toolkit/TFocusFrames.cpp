@@ -2,24 +2,23 @@
 
 #include "TGraphicControl.h"
 
-#include <QImage>
+#include <QPainter>
 #include <algorithm>
 
 namespace toolkit {
 
-QRect TFocusFrames::Toggle(QImage& picture, const TGraphicControl* control, const QRect& clientRect)
+QRegion TFocusFrames::Toggle(const TGraphicControl* control, const QRect& clientRect)
 {
     if (!control->Visible() || clientRect.isEmpty())
         return {};
     const Frame frame{control, clientRect};
-    invert(picture, frame, picture.rect());
     const auto up = std::find_if(m_up.begin(), m_up.end(),
                                  [control](const Frame& f) { return f.control == control; });
     if (up != m_up.end())
         m_up.erase(up);
     else
         m_up.push_back(frame);
-    return clientRect.translated(control->BoundsRect().topLeft()) & picture.rect();
+    return border(frame);
 }
 
 bool TFocusFrames::IsUp(const TGraphicControl* control) const
@@ -35,40 +34,56 @@ void TFocusFrames::Forget(const TGraphicControl* control)
                m_up.end());
 }
 
-void TFocusFrames::DrawOver(QImage& picture, const QRegion& region) const
+void TFocusFrames::DrawOver(QPainter& painter, const QRegion& region) const
 {
+    if (m_up.empty())
+        return;
+    painter.save();
+    // Inverts the colour and keeps the alpha, whatever the backing store's format.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     for (const Frame& frame : m_up) {
         for (const QRect& area : region)
-            invert(picture, frame, area);
+            invert(painter, frame, area);
     }
+    painter.restore();
 }
 
-void TFocusFrames::invert(QImage& picture, const Frame& frame, const QRect& area)
+QRegion TFocusFrames::border(const Frame& frame)
+{
+    const QRect bounds = frame.control->BoundsRect();
+    const QRect edge = frame.clientRect.translated(bounds.topLeft()) & bounds;
+    if (edge.isEmpty())
+        return {};
+    const QRegion inside = edge.adjusted(1, 1, -1, -1);
+    return QRegion(edge) - inside;
+}
+
+void TFocusFrames::invert(QPainter& painter, const Frame& frame, const QRect& area)
 {
     const TGraphicControl* control = frame.control;
     if (!control->Visible() || control->Destroying())
         return;
     const QRect bounds = control->BoundsRect();
-    const QRect clip = bounds & area & picture.rect();
+    const QRect clip = bounds & area;
     if (clip.isEmpty())
         return;
-    const QRect border = frame.clientRect.translated(bounds.topLeft());
+    const QRect edge = frame.clientRect.translated(bounds.topLeft());
     // Every other pixel counted from the control's corner; each border pixel is visited once,
     // corners included, so inverting twice restores every pixel.
     auto invertPixel = [&](int x, int y) {
         if (((x - bounds.left()) + (y - bounds.top())) % 2 != 0 || !clip.contains(x, y))
             return;
-        reinterpret_cast<QRgb*>(picture.scanLine(y))[x] ^= 0x00ffffffu;
+        painter.fillRect(QRect(x, y, 1, 1), Qt::white);
     };
-    for (int x = border.left(); x <= border.right(); ++x) {
-        invertPixel(x, border.top());
-        if (border.bottom() != border.top())
-            invertPixel(x, border.bottom());
+    for (int x = edge.left(); x <= edge.right(); ++x) {
+        invertPixel(x, edge.top());
+        if (edge.bottom() != edge.top())
+            invertPixel(x, edge.bottom());
     }
-    for (int y = border.top() + 1; y < border.bottom(); ++y) {
-        invertPixel(border.left(), y);
-        if (border.right() != border.left())
-            invertPixel(border.right(), y);
+    for (int y = edge.top() + 1; y < edge.bottom(); ++y) {
+        invertPixel(edge.left(), y);
+        if (edge.right() != edge.left())
+            invertPixel(edge.right(), y);
     }
 }
 

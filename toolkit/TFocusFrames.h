@@ -4,29 +4,31 @@
 #include <QRegion>
 #include <vector>
 
-class QImage;
+class QPainter;
 
 namespace toolkit {
 
 class TGraphicControl;
 
-/// @brief Draws the dotted focus frames onto a surface picture by inversion and keeps those that
-/// are up, so that a repaint can draw them again.
+/// @brief The dotted focus frames that are up, and how they are drawn over a repaint: by
+/// inverting every other pixel along the outermost rows and columns of a rectangle given in its
+/// control's client pixels.
 ///
-/// A frame inverts every other pixel along the outermost rows and columns of a rectangle given in
-/// its control's client pixels; inverting twice restores every pixel. While it is up a frame goes
-/// with its control: it is drawn wherever the control lies when its area is repainted.
+/// Inverting twice restores every pixel, so a frame drawn over what lies under it and taken down
+/// again leaves that as it was. While it is up a frame goes with its control: it is drawn wherever
+/// the control lies when its area is painted.
 class TFocusFrames
 {
 public:
-    /// Puts the frame of @p control up, or takes it down when it is up, by inverting it on
-    /// @p picture. Returns the area of the picture that changed (empty for a hidden control).
-    QRect Toggle(QImage& picture, const TGraphicControl* control, const QRect& clientRect);
+    /// Puts the frame of @p control up, or takes it down when it is up. Returns the pixels that
+    /// change (viewport pixels), which the caller repaints; nothing for a hidden control.
+    QRegion Toggle(const TGraphicControl* control, const QRect& clientRect);
     bool IsUp(const TGraphicControl* control) const;
     /// Drops the frame of a control that leaves the surface, without drawing.
     void Forget(const TGraphicControl* control);
-    /// Draws every frame that is up over @p region, which has just been repainted without them.
-    void DrawOver(QImage& picture, const QRegion& region) const;
+    /// Inverts the dots of every frame that is up within @p region, which @p painter has just
+    /// painted without them.
+    void DrawOver(QPainter& painter, const QRegion& region) const;
 
 private:
     struct Frame
@@ -35,7 +37,8 @@ private:
         QRect clientRect;
     };
 
-    static void invert(QImage& picture, const Frame& frame, const QRect& area);
+    static QRegion border(const Frame& frame);
+    static void invert(QPainter& painter, const Frame& frame, const QRect& area);
 
     std::vector<Frame> m_up;
 };

@@ -98,7 +98,7 @@ protected:
 
 private:
     friend class TScrollBox;
-    friend class TSurfacePicture;
+    friend class TSurfaceComposer;
 
     TScrollBox* m_parent = nullptr; // cleared by the surface when it goes first
     QRect m_bounds;

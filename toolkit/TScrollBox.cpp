@@ -43,8 +43,6 @@ TScrollBox::TScrollBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetBorderStyle(m_borderStyle);
-    m_picture.Resize(viewport()->size());
-    m_picture.Image().fill(m_color);
     m_devices = std::make_unique<TInputDevices>(viewport(), static_cast<IMouseInput&>(*this));
 }
 
@@ -76,46 +74,51 @@ void TScrollBox::SetBorderStyle(TBorderStyle style)
 void TScrollBox::SetColor(const QColor& color)
 {
     m_color = color;
-    InvalidateRect(m_picture.Rect());
+    InvalidateRect(visibleRect());
 }
 
 void TScrollBox::InvalidateRect(const QRect& rect)
 {
-    m_repaints.Add(rect & m_picture.Rect());
+    m_repaints.Add(rect & visibleRect());
 }
 
 void TScrollBox::RepaintNow(const QRect& rect)
 {
-    const QRect visible = rect & m_picture.Rect();
-    if (visible.isEmpty())
-        return;
-    paint(visible);
-    ShowNow(visible);
+    paintNow(rect & visibleRect(), true);
 }
 
-void TScrollBox::ShowNow(const QRect& rect)
+void TScrollBox::DrawDirect(const TGraphicControl* control, const QRect& area, bool opaque,
+                            TDirectDrawings::Drawing drawing)
 {
-    if (!rect.isEmpty() && viewport()->isVisible())
-        viewport()->repaint(rect);
+    const QRect bounds = control->BoundsRect();
+    const QRect shown = area.translated(bounds.topLeft()) & bounds & visibleRect();
+    if (shown.isEmpty())
+        return;
+    m_drawings.Add(control, bounds.topLeft(), shown, opaque, std::move(drawing));
+    paintNow(shown, false);
+}
+
+void TScrollBox::ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect)
+{
+    paintNow(m_frames.Toggle(control, clientRect) & visibleRect(), false);
 }
 
 void TScrollBox::flush(const QRegion& invalid)
 {
     updateScrollRange();
-    if (invalid.isEmpty())
+    paintNow(invalid, true);
+}
+
+void TScrollBox::paintNow(const QRegion& region, bool repaint)
+{
+    if (region.isEmpty())
         return;
-    paint(invalid);
-    viewport()->update(invalid);
-}
-
-void TScrollBox::paint(const QRegion& region)
-{
-    m_picture.Paint(region, m_order, m_color, m_frames);
-}
-
-void TScrollBox::ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect)
-{
-    ShowNow(m_frames.Toggle(m_picture.Image(), control, clientRect));
+    if (repaint)
+        m_drawings.Trim(region);
+    // Painted now, not at Qt's next update: the order of the workbench's three kinds of drawing
+    // is what the pupil sees. A hidden workbench is painted whole when it is shown again.
+    if (viewport()->isVisible())
+        viewport()->repaint(region);
 }
 
 void TScrollBox::updateScrollRange()
@@ -149,13 +152,13 @@ bool TScrollBox::viewportEvent(QEvent* event)
         return true;
     switch (event->type()) {
     case QEvent::Resize:
-        m_picture.Resize(viewport()->size());
+        // Qt paints the resized viewport whole; a drawing made on the old one is gone.
         m_repaints.Clear();
-        paint(m_picture.Rect());
+        m_drawings.Clear();
         updateScrollRange();
         return true;
     case QEvent::Paint:
-        showSurface(static_cast<QPaintEvent*>(event)->region());
+        paintViewport(static_cast<QPaintEvent*>(event)->region());
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -206,23 +209,30 @@ void TScrollBox::CancelDrag()
     TDragManager::Instance().Cancel();
 }
 
-void TScrollBox::showSurface(const QRegion& region)
+void TScrollBox::paintViewport(const QRegion& region)
 {
     QPainter painter(viewport());
-    const QImage& surface = m_picture.Image();
     if (viewport()->devicePixelRatioF() == 1.0) {
-        for (const QRect& rect : region)
-            painter.drawImage(rect, surface, rect);
+        m_composer.Paint(painter, region, m_color);
         return;
     }
-    // Zoomed, each surface pixel becomes a block of screen pixels, with no smoothing. The whole
-    // surface is drawn, clipped to each area, so every screen pixel takes the same surface pixel
-    // whichever area it is repainted with: at fractional factors the blocks meet without seams.
-    // A screen pixel that straddles the area's edge is inside Qt's own clip of the paint but may
-    // not be inside the area: the clip reaches one pixel further, and Qt's clip still bounds it.
+    // Zoomed, each workbench pixel becomes a block of screen pixels, with no smoothing: the area is
+    // composed at the workbench's own scale into a picture that lives only for this paint, and
+    // that picture is drawn whole, clipped to each area, so every screen pixel takes the same
+    // workbench pixel whichever area it is repainted with: at fractional factors the blocks meet
+    // without seams. A screen pixel that straddles the area's edge is inside Qt's own clip of the
+    // paint but may not be inside the area: the clip reaches one pixel further, and so does what
+    // is composed; Qt's clip still bounds it.
+    QRegion composed;
+    for (const QRect& rect : region)
+        composed += rect.adjusted(-1, -1, 1, 1) & visibleRect();
+    QImage picture(visibleRect().size(), QImage::Format_RGB32);
+    QPainter picturePainter(&picture);
+    m_composer.Paint(picturePainter, composed, m_color);
+    picturePainter.end();
     for (const QRect& rect : region) {
         painter.setClipRect(rect.adjusted(-1, -1, 1, 1));
-        painter.drawImage(QPoint(0, 0), surface);
+        painter.drawImage(QPoint(0, 0), picture);
     }
 }
 
@@ -231,7 +241,7 @@ void TScrollBox::scrollContentsBy(int dx, int dy)
     for (TGraphicControl* control : m_order.Controls())
         control->m_bounds.translate(dx, dy);
     m_extent.Recount();
-    InvalidateRect(m_picture.Rect());
+    InvalidateRect(visibleRect());
 }
 
 void TScrollBox::InsertControl(TGraphicControl* control)
@@ -248,6 +258,7 @@ void TScrollBox::RemoveControl(TGraphicControl* control)
     m_extent.Recount();
     m_mouse.Forget(control);
     m_frames.Forget(control);
+    m_drawings.Forget(control);
     InvalidateRect(control->BoundsRect());
 }
 

@@ -8,11 +8,12 @@
 #include "TRepaintQueue.h"
 #include "TScrollExtent.h"
 #include "TStackingOrder.h"
-#include "TSurfacePicture.h"
+#include "TDirectDrawings.h"
+#include "TSurfaceComposer.h"
 #include "Types.h"
 
 #include <QAbstractScrollArea>
-#include <QImage>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,12 +38,13 @@ enum class TBorderStyle
 };
 
 /// @brief The workbench surface as a Qt scroll area: it joins the windowless controls, their
-/// picture, its repaints, the mouse and the scroll bars to one widget, and keeps the workbench's
-/// settings.
+/// repaints, the mouse and the scroll bars to one widget, and keeps the workbench's settings.
 ///
-/// What the controls report about themselves reaches the parts that care: a control that moves or
-/// changes its place in the stacking order invalidates its old and new rectangles, which are
-/// repainted once the current event has been handled, and may change the scroll range. The
+/// The workbench's picture is Qt's backing store: the controls paint straight into it, and no
+/// second copy is kept. What the controls report about themselves reaches the parts that care: a
+/// control that moves or changes its place in the stacking order invalidates its old and new
+/// rectangles, which are repainted once the current event has been handled, and may change the
+/// scroll range. The
 /// viewport's mouse events become toolkit mouse input for the routing, and so do a finger's, a
 /// board pen's and a one-button board's, through their translators. Keys reach it only
 /// through a keyboard (TKeyboard), which the window gives it.
@@ -78,15 +80,13 @@ public:
     /// Hands toolkit mouse input to the routing, as the viewport's mouse events are.
     void HandleMouse(const TMouseInput& input) { m_mouse.Handle(input); }
 
-    /// What the workbench shows, one pixel per viewport pixel.
-    QImage& Surface() { return m_picture.Image(); }
-    const QImage& Surface() const { return m_picture.Image(); }
-
     void InvalidateRect(const QRect& rect);
     /// Repaints @p rect at once, leaving areas invalidated earlier pending.
     void RepaintNow(const QRect& rect);
-    /// Puts @p rect of the surface on screen at once.
-    void ShowNow(const QRect& rect);
+    /// Shows what @p control draws outside its painting, over @p area of its client pixels, at
+    /// once; it stays until a repaint of that area. @p opaque when it covers the whole area.
+    void DrawDirect(const TGraphicControl* control, const QRect& area, bool opaque,
+                    TDirectDrawings::Drawing drawing);
     /// Repaints every pending invalid area now; the event loop does this after each event.
     void FlushInvalid() { m_repaints.Flush(); }
     /// Inverts the dotted focus frame along @p clientRect of @p control and shows it at once. The
@@ -121,10 +121,13 @@ private:
     void BeginDrag(TGraphicControl* source, bool immediate, int threshold);
 
     void flush(const QRegion& invalid);
-    void paint(const QRegion& region);
+    /// Paints @p region of the viewport at once, painting over direct drawings there when
+    /// @p repaint (a repaint of the workbench, not a drawing shown or a frame toggled).
+    void paintNow(const QRegion& region, bool repaint);
+    void paintViewport(const QRegion& region);
+    QRect visibleRect() const { return viewport()->rect(); }
     void updateScrollRange();
     bool mouseEvent(QEvent* event);
-    void showSurface(const QRegion& region);
 
     // Translated input from the other devices.
     void Handle(const TMouseInput& input) override { m_mouse.Handle(input); }
@@ -132,7 +135,8 @@ private:
 
     TStackingOrder m_order;
     TFocusFrames m_frames;
-    TSurfacePicture m_picture;
+    TDirectDrawings m_drawings;
+    TSurfaceComposer m_composer{m_order, m_drawings, m_frames};
     TScrollExtent m_extent;
     TPointerFeedback m_feedback;
     TMouseRouter m_mouse;

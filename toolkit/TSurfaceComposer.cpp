@@ -1,6 +1,7 @@
-#include "TSurfacePicture.h"
+#include "TSurfaceComposer.h"
 
 #include "Services.h"
+#include "TDirectDrawings.h"
 #include "TFocusFrames.h"
 #include "TGraphicControl.h"
 #include "TStackingOrder.h"
@@ -10,18 +11,13 @@
 
 namespace toolkit {
 
-void TSurfacePicture::Resize(const QSize& size)
+void TSurfaceComposer::Paint(QPainter& painter, const QRegion& region,
+                             const QColor& background) const
 {
-    m_image = QImage(size, QImage::Format_RGB32);
-}
-
-void TSurfacePicture::Paint(const QRegion& region, const TStackingOrder& order,
-                            const QColor& background, const TFocusFrames& frames)
-{
-    if (m_image.isNull() || region.isEmpty())
+    if (region.isEmpty())
         return;
-    QPainter painter(&m_image);
-    painter.setClipRegion(region);
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
     const QRect area = region.boundingRect();
     painter.fillRect(area, background);
     // Written out: this test runs for every control at every repaint.
@@ -32,7 +28,7 @@ void TSurfacePicture::Paint(const QRegion& region, const TStackingOrder& order,
     // Only the controls that meet the area are painted; the copy also keeps the walk safe should a
     // control's painting change the list.
     std::vector<TGraphicControl*> controls;
-    for (TGraphicControl* control : order.Controls()) {
+    for (TGraphicControl* control : m_order.Controls()) {
         if (meetsArea(control->m_bounds) && control->Visible() && !control->Destroying())
             controls.push_back(control);
     }
@@ -48,8 +44,9 @@ void TSurfacePicture::Paint(const QRegion& region, const TStackingOrder& order,
         control->Canvas()->EndPaint();
         painter.restore();
     }
-    painter.end();
-    frames.DrawOver(m_image, region);
+    m_drawings.DrawOver(painter, region);
+    m_frames.DrawOver(painter, region);
+    painter.restore();
 }
 
 } // namespace toolkit
