@@ -44,7 +44,18 @@ void TBitmap::DrawOn(QPainter& painter, int x, int y) const
 {
     if (m_image.isNull())
         return;
-    painter.drawImage(x, y, DrawnImage());
+    if (!m_transparent) {
+        painter.drawImage(x, y, opaqueImage());
+        return;
+    }
+    QRect part = m_image.rect();
+    if (painter.hasClipping())
+        part &= painter.clipBoundingRect().toAlignedRect().translated(-x, -y);
+    if (part.isEmpty())
+        return;
+    const QImage& keyed = keyedImage(part);
+    painter.drawImage(QPoint(x, y) + part.topLeft(), keyed,
+                      part.translated(-m_keyedRect.topLeft()));
 }
 
 const QImage& TBitmap::opaqueImage() const
@@ -63,11 +74,13 @@ void TBitmap::CopyOn(QPainter& painter, const QRect& destRect, const QRect& sour
         painter.drawImage(destRect, m_image, sourceRect);
 }
 
-const QImage& TBitmap::keyedImage() const
+const QImage& TBitmap::keyedImage(const QRect& part) const
 {
     const QRgb key = TransparentColor();
-    if (m_keyedVersion != m_version || m_keyedColor != key) {
-        QImage keyed = m_image.convertToFormat(QImage::Format_ARGB32);
+    const bool current = m_keyedVersion == m_version && m_keyedColor == key;
+    if (!current || !m_keyedRect.contains(part)) {
+        m_keyedRect = current ? (m_keyedRect | part) : part;
+        QImage keyed = m_image.copy(m_keyedRect).convertToFormat(QImage::Format_ARGB32);
         const int width = keyed.width();
         for (int row = 0; row < keyed.height(); ++row) {
             auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));

@@ -43,17 +43,20 @@ public:
 
     const QImage& Image() const { return m_image; }
     /// The picture as drawing shows it: with Transparent on, the key colour left out (alpha 0).
-    const QImage& DrawnImage() const { return m_transparent ? keyedImage() : opaqueImage(); }
+    QImage DrawnImage() const { return m_transparent ? keyedImage(m_image.rect()) : opaqueImage(); }
     void SetImage(const QImage& image);
 
 private:
-    const QImage& keyedImage() const;
+    /// A colour-keyed copy that holds at least @p part of the picture; it starts at m_keyedRect.
+    const QImage& keyedImage(const QRect& part) const;
     const QImage& opaqueImage() const;
 
     QImage m_image;
     bool m_transparent = false;
-    // A colour-keyed copy is made once per content and key, so drawing stays cheap.
+    // A colour-keyed copy is made once per content and key, so drawing stays cheap; it holds only
+    // the part that drawing has reached (the bin shows one half of its picture at a time).
     mutable QImage m_keyed;
+    mutable QRect m_keyedRect;
     mutable qint64 m_keyedVersion = -1;
     mutable QRgb m_keyedColor = 0;
     mutable QImage m_opaque;
