@@ -35,6 +35,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "package: Depends: $depends"
 echo "$depends" | tr ',' '\n' | grep -E -- '-dev( |$)' && fail "a development package among the dependencies"
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no Qt dependency: dh_shlibdeps did not run"
+# The sound library is opened at the first sound, where dh_shlibdeps cannot see it.
+echo "$depends" | grep -q 'libcanberra0' || fail "no dependency on libcanberra0, which plays the click"
 
 root="$out/root"
 rm -rf "$root"

@@ -3,6 +3,7 @@
 #include "TGraphicControl.h"
 
 #include <QPainter>
+#include <QPolygon>
 #include <algorithm>
 
 namespace toolkit {
@@ -38,13 +39,20 @@ void TFocusFrames::DrawOver(QPainter& painter, const QRegion& region) const
 {
     if (m_up.empty())
         return;
-    painter.save();
-    // Inverts the colour and keeps the alpha, whatever the backing store's format.
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPolygon dots;
     for (const Frame& frame : m_up) {
         for (const QRect& area : region)
-            invert(painter, frame, area);
+            addDots(dots, frame, area);
     }
+    if (dots.isEmpty())
+        return;
+    painter.save();
+    // Inverts the colour and keeps the alpha, whatever the backing store's format; all the dots
+    // in one call, as one-pixel points, which is many times cheaper than a rectangle each.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawPoints(dots);
     painter.restore();
 }
 
@@ -58,7 +66,7 @@ QRegion TFocusFrames::border(const Frame& frame)
     return QRegion(edge) - inside;
 }
 
-void TFocusFrames::invert(QPainter& painter, const Frame& frame, const QRect& area)
+void TFocusFrames::addDots(QPolygon& dots, const Frame& frame, const QRect& area)
 {
     const TGraphicControl* control = frame.control;
     if (!control->Visible() || control->Destroying())
@@ -73,7 +81,7 @@ void TFocusFrames::invert(QPainter& painter, const Frame& frame, const QRect& ar
     auto invertPixel = [&](int x, int y) {
         if (((x - bounds.left()) + (y - bounds.top())) % 2 != 0 || !clip.contains(x, y))
             return;
-        painter.fillRect(QRect(x, y, 1, 1), Qt::white);
+        dots.append(QPoint(x, y));
     };
     for (int x = edge.left(); x <= edge.right(); ++x) {
         invertPixel(x, edge.top());

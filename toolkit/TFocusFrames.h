@@ -5,6 +5,7 @@
 #include <vector>
 
 class QPainter;
+class QPolygon;
 
 namespace toolkit {
 
@@ -38,7 +39,8 @@ private:
     };
 
     static QRegion border(const Frame& frame);
-    static void invert(QPainter& painter, const Frame& frame, const QRect& area);
+    /// The dots of @p frame that lie within @p area.
+    static void addDots(QPolygon& dots, const Frame& frame, const QRect& area);
 
     std::vector<Frame> m_up;
 };
