@@ -4,11 +4,11 @@
 #include "UMatterials5.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QPainter>
-#include <qpa/qplatformbackingstore.h>
-#include <QBackingStore>
 #include <QTimer>
+#include <qpa/qplatformbackingstore.h>
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +110,8 @@ QPoint ShownBench::device(QPoint benchPoint) const
     const QPoint at = m_origin + benchPoint;
     if (m_ratio == 1.0)
         return at;
-    return QPoint(int(std::floor((at.x() + 0.5) * m_ratio)), int(std::floor((at.y() + 0.5) * m_ratio)));
+    return QPoint(int(std::floor((at.x() + 0.5) * m_ratio)),
+                  int(std::floor((at.y() + 0.5) * m_ratio)));
 }
 
 QRgb ShownBench::pixel(QPoint benchPoint) const

@@ -41,8 +41,8 @@ private:
         static Canberra canberra;
         bool complete = true;
         auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                dlsym(library, name));
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             complete = complete && function;
         };
         find(canberra.context_create, "ca_context_create");
@@ -106,8 +106,7 @@ public:
             ca->proplist_sets(properties, CA_PROP_MEDIA_FILENAME, file.constData());
         // Every file is a fresh copy; a server-side cache of it would only grow.
         ca->proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
-        const int started =
-            ca->context_play_full(m_context, id, properties, &onFinished, &reports);
+        const int started = ca->context_play_full(m_context, id, properties, &onFinished, &reports);
         ca->proplist_destroy(properties);
         return started == CA_SUCCESS ? SoundOutcome::Started : outcomeOf(started);
     }

@@ -29,9 +29,8 @@ void TCanvas::drawDirect(const QRect& area, bool opaque, std::function<void(QPai
 
 void TCanvas::FillRect(const QRect& rect)
 {
-    paint(rect, true, [rect, brush = BrushColor](QPainter& painter) {
-        painter.fillRect(rect, brush);
-    });
+    paint(rect, true,
+          [rect, brush = BrushColor](QPainter& painter) { painter.fillRect(rect, brush); });
 }
 
 void TCanvas::Rectangle(const QRect& rect)

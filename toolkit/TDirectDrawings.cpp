@@ -33,9 +33,10 @@ void TDirectDrawings::Trim(const QRegion& region)
 
 void TDirectDrawings::Forget(const TGraphicControl* control)
 {
-    m_drawings.erase(std::remove_if(m_drawings.begin(), m_drawings.end(),
-                                    [control](const Kept& kept) { return kept.control == control; }),
-                     m_drawings.end());
+    m_drawings.erase(
+        std::remove_if(m_drawings.begin(), m_drawings.end(),
+                       [control](const Kept& kept) { return kept.control == control; }),
+        m_drawings.end());
 }
 
 void TDirectDrawings::DrawOver(QPainter& painter, const QRegion& region) const

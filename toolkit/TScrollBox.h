@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IMouseInput.h"
+#include "TDirectDrawings.h"
 #include "TFocusFrames.h"
 #include "TGraphicControl.h"
 #include "TMouseRouter.h"
@@ -8,7 +9,6 @@
 #include "TRepaintQueue.h"
 #include "TScrollExtent.h"
 #include "TStackingOrder.h"
-#include "TDirectDrawings.h"
 #include "TSurfaceComposer.h"
 #include "Types.h"
 
