@@ -152,6 +152,15 @@ private:
 /// ShownBench(bench).image().
 QImage shown(const toolkit::TScrollBox& bench);
 
+/// Where the tests put the pointer: a circuit's points in its client pixels, the bin's middle in
+/// a fresh bench's pixels.
+namespace landmarks {
+inline constexpr QPoint battery(40, 120);  // a circuit's grab point
+inline constexpr QPoint rocker(321, 86);   // the switch
+inline constexpr QPoint contacts(200, 15); // the middle of the gap between the contacts
+inline constexpr QPoint overBox(490, 283); // the middle of a fresh bench's bin
+} // namespace landmarks
+
 /// A picture of the program's resources in true colour, for comparing with the workbench.
 QImage picture(const QString& name);
 /// What an object without its picture shows: a white 64 x 64 square with a black border.

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 using namespace testsupport;
+using namespace testsupport::landmarks;
 
 namespace {
 
@@ -57,8 +58,6 @@ protected:
 };
 
 const QPoint corner(440, 223);  // the box's place on a fresh workbench
-const QPoint overBox(490, 283); // its middle
-const QPoint battery(40, 120);  // a circuit's grab point
 
 } // namespace
 

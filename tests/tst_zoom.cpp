@@ -16,13 +16,10 @@
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace testsupport;
+using namespace testsupport::landmarks;
 
 namespace {
 
-const QPoint battery(40, 120);  // a circuit's grab point
-const QPoint rocker(321, 86);   // the switch
-const QPoint contacts(200, 15); // the middle of the gap between the contacts
-const QPoint overBox(490, 283); // the middle of a fresh bench's bin
 const QPoint aside(300, 200);
 const QPoint farAside(120, 250);
 
