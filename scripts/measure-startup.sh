@@ -35,19 +35,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-display=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/private-xvfb.sh"
+start_xvfb "$work"
 
 measure() {
     DISPLAY=$display python3 "$(dirname "$0")/startup-watch.py" "$(realpath "$1")"
