@@ -4,6 +4,7 @@
 
 #include "Glyphs.h"
 #include "Services.h"
+#include "TInputDevices.h"
 #include "TKeyboard.h"
 #include "TScrollBox.h"
 #include "UMatterials5.h"
@@ -98,6 +99,7 @@ void TBrenvikForm::applyWorkbenchSettings()
 void TBrenvikForm::makeBenchOperable()
 {
     ScrollBox->setAccessibleName(QStringLiteral("Πάγκος εργαστηρίου"));
+    toolkit::TInputDevices::AttachTo(*ScrollBox);
     new toolkit::TKeyboard(ScrollBox);
     // Tab goes through the buttons and then the objects on the bench.
     setTabOrder(CleanSB, SubstancesSB);

@@ -65,7 +65,7 @@ private:
     void buildMenu();
     void connectHandlers();
     void applyWorkbenchSettings();
-    /// The bench's name for screen readers and its keyboard.
+    /// The bench's name for screen readers, its input devices and its keyboard.
     void makeBenchOperable();
     void placeWasteBox();
 

@@ -288,7 +288,7 @@ private slots:
         QFETCH(QPoint, wobble);
         Lab lab;
         auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
-        const int tolerance = lab.bench()->InputDevices().Touch().JitterTolerance();
+        const int tolerance = toolkit::TInputDevices::Of(*lab.bench())->Touch().JitterTolerance();
         QVERIFY(tolerance > toolkit::DefaultDragThreshold);
         // As far as the finger may wander and stay still: past the mouse's drag threshold.
         const QPoint wander = wobble * (tolerance - 1);
@@ -316,7 +316,7 @@ private slots:
     {
         Lab lab;
         auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
-        const int tolerance = lab.bench()->InputDevices().Touch().JitterTolerance();
+        const int tolerance = toolkit::TInputDevices::Of(*lab.bench())->Touch().JitterTolerance();
         const QPoint grab = Lab::at(circuit, battery);
         Finger finger(lab);
         finger.down(grab);

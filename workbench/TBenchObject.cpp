@@ -1,7 +1,6 @@
 #include "TBenchObject.h"
 
 #include "Services.h"
-#include "UWasteBoxes5.h"
 
 using namespace toolkit;
 
@@ -71,8 +70,8 @@ void TBenchObject::StartRightDrag()
 
 void TBenchObject::EndRightDrag(QObject* target)
 {
-    if (auto* box = qobject_cast<TWastesBox*>(target)) {
-        box->Perform(WM_USER, 0, 0);
+    if (auto* bin = qobject_cast<TBenchObject*>(target); bin && bin->Discards()) {
+        bin->Perform(WM_USER, 0, 0);
         Discard();
     } else {
         Canvas()->DrawFocusRect(ClientRect());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IOperable.h"
 #include "TBitmap.h"
 #include "TGraphicControl.h"
 
@@ -10,8 +11,9 @@
 
 /// @brief What every object on the workbench does alike: its pictures with the 64 × 64
 /// fallback, its painting, the hand-move with the left button, and the right-button drag that
-/// ends in the bin.
-class TBenchObject : public toolkit::TGraphicControl
+/// ends in the bin. Each object says what it is to the keyboard and screen readers (IOperable),
+/// the bin among them that what is dropped on it is thrown away.
+class TBenchObject : public toolkit::TGraphicControl, public toolkit::IOperable
 {
     Q_OBJECT
 
@@ -39,8 +41,8 @@ protected:
 
     /// Starts a drag that waits for the threshold, and shows the focus frame.
     void StartRightDrag();
-    /// Dropped on the bin, the object tells the bin and is thrown away; otherwise the focus
-    /// frame goes.
+    /// Dropped on an object that throws away what it takes (the bin), the object tells it and is
+    /// thrown away; otherwise the focus frame goes.
     void EndRightDrag(QObject* target);
     /// Throws the object away.
     virtual void Discard() { Free(); }

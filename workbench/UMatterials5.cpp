@@ -1,8 +1,7 @@
 #include "UMatterials5.h"
 
+#include "Announcements.h"
 #include "Services.h"
-#include "TAccessible.h"
-#include "UWasteBoxes5.h"
 
 #include <array>
 #include <stdexcept>
@@ -48,8 +47,10 @@ TTestCircuit::~TTestCircuit()
         FSample->FCircuit = nullptr;
 }
 
-void TTestCircuit::Seat(TMatterial& sample)
+bool TTestCircuit::Seat(TMatterial& sample)
 {
+    if (FSample || sample.FCircuit)
+        return false;
     FSample = &sample;
     sample.FCircuit = this;
     sample.SetLeft(Left() + SeatPlace.x());
@@ -57,6 +58,7 @@ void TTestCircuit::Seat(TMatterial& sample)
     if (sample.LightsLamp())
         SetConductorIn(true);
     DrawCircuit();
+    return true;
 }
 
 void TTestCircuit::Unseat()
@@ -122,12 +124,6 @@ void TTestCircuit::Paint()
             Canvas()->FillRect(area.ToQRect());
     }
     PaintPicture(FCircuitImage.get());
-}
-
-void TTestCircuit::WMUser(TMessage& message)
-{
-    Q_UNUSED(message);
-    Unseat();
 }
 
 void TTestCircuit::Discard()
@@ -257,11 +253,10 @@ void TMatterial::Paint()
 
 void TMatterial::WMUser(TMessage& message)
 {
+    // Sent by the sample itself on its release, once its circuit has parted the pair.
     Q_UNUSED(message);
     SetLeft(FRestLeft);
     SetTop(FRestTop);
-    if (FCircuit)
-        FCircuit->Unseat();
     AnnounceStateChange(this);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "IOperable.h"
 #include "TBenchObject.h"
 #include "TBitmap.h"
 
@@ -14,7 +13,7 @@ class TMatterial;
 ///
 /// The lamp is lit exactly when the switch is closed and the seated sample lights it. The
 /// circuit alone joins and parts itself and its sample: both ends change together.
-class TTestCircuit : public TBenchObject, public toolkit::IOperable
+class TTestCircuit : public TBenchObject
 {
     Q_OBJECT
 
@@ -35,9 +34,10 @@ public:
     explicit TTestCircuit(QObject* owner);
     ~TTestCircuit() override;
 
-    /// Seats a free @p sample across the contacts: joins both ends, puts the sample in place and
-    /// redraws the circuit with the lamp the sample gives.
-    void Seat(TMatterial& sample);
+    /// Seats a free @p sample across the free contacts: joins both ends, puts the sample in place
+    /// and redraws the circuit with the lamp the sample gives. A sample already seated, here or
+    /// in another circuit, or contacts already holding one, refuse it: false, and nothing changes.
+    bool Seat(TMatterial& sample);
     /// Parts the seated sample from the circuit, both ends, and puts the lamp out; the sample
     /// stays where it lies.
     void Unseat();
@@ -60,7 +60,6 @@ public:
 
 protected:
     void Paint() override;
-    void WMUser(toolkit::TMessage& message) override;
     void Discard() override;
 
 private:
@@ -100,7 +99,7 @@ std::span<const TSampleKind> SampleKinds();
 
 /// @brief A strip of one material. Pupils move it by hand, seat it across a circuit's contacts
 /// with a right-button drag, release it with a left click, or throw it away.
-class TMatterial : public TBenchObject, public toolkit::IOperable
+class TMatterial : public TBenchObject
 {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "IOperable.h"
 #include "TBenchObject.h"
 #include "TBitmap.h"
 
@@ -11,7 +10,7 @@
 ///
 /// Its picture holds two frames side by side, the closed lid on the left and the open lid on the
 /// right; the box is one frame wide, so painting always shows the closed lid.
-class TWastesBox : public TBenchObject, public toolkit::IOperable
+class TWastesBox : public TBenchObject
 {
     Q_OBJECT
 

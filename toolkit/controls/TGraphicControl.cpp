@@ -1,8 +1,7 @@
 #include "TGraphicControl.h"
 
-#include "TAccessible.h"
-#include "TDragManager.h"
-#include "TScrollBox.h"
+#include "Announcements.h"
+#include "ISurface.h"
 
 namespace toolkit {
 
@@ -10,12 +9,12 @@ TGraphicControl::TGraphicControl(QObject* owner) : QObject(owner) {}
 
 TGraphicControl::~TGraphicControl()
 {
-    TDragManager::Instance().Forget(this);
+    // The surface also ends a drag that this control is part of.
     if (m_parent)
         m_parent->RemoveControl(this);
 }
 
-void TGraphicControl::SetParent(TScrollBox* parent)
+void TGraphicControl::SetParent(ISurface* parent)
 {
     if (parent == m_parent)
         return;
@@ -103,12 +102,24 @@ void TGraphicControl::WndProc(TMessage& message)
         WMUser(message);
 }
 
+void TGraphicControl::DrawDirect(const QRect& area, bool opaque,
+                                 std::function<void(QPainter&)> drawing)
+{
+    if (m_parent && m_visible)
+        m_parent->DrawDirect(this, area, opaque, std::move(drawing));
+}
+
+void TGraphicControl::ToggleFocusFrame(const QRect& rect)
+{
+    if (m_parent)
+        m_parent->ToggleFocusFrame(this, rect);
+}
+
 void TGraphicControl::Free()
 {
     if (m_destroying)
         return;
     m_destroying = true;
-    TDragManager::Instance().Forget(this);
     SetParent(nullptr);
     deleteLater();
 }

@@ -10,14 +10,14 @@
 
 namespace toolkit {
 
-class TScrollBox;
+class ISurface;
 
 /// @brief A windowless control that lives on a workbench surface.
 ///
 /// The owner (a QObject parent) destroys it; the parent is the surface it is drawn on and is set
 /// separately, as the class library does. Position and size are in the parent's visible client
 /// pixels. Mouse and drag events reach the control through the handlers that it wires itself.
-class TGraphicControl : public QObject
+class TGraphicControl : public QObject, private ICanvasOwner
 {
     Q_OBJECT
 
@@ -26,9 +26,9 @@ public:
     ~TGraphicControl() override;
     Q_DISABLE_COPY(TGraphicControl)
 
-    TScrollBox* Parent() const { return m_parent; }
+    ISurface* Parent() const { return m_parent; }
     /// Puts the control on a surface, in front of every control already there.
-    void SetParent(TScrollBox* parent);
+    void SetParent(ISurface* parent);
 
     int Left() const { return m_bounds.left(); }
     int Top() const { return m_bounds.top(); }
@@ -100,7 +100,12 @@ private:
     friend class TScrollBox;
     friend class TSurfaceComposer;
 
-    TScrollBox* m_parent = nullptr; // cleared by the surface when it goes first
+    // What the canvas draws outside Paint goes to the workbench.
+    void DrawDirect(const QRect& area, bool opaque,
+                    std::function<void(QPainter&)> drawing) override;
+    void ToggleFocusFrame(const QRect& rect) override;
+
+    ISurface* m_parent = nullptr; // cleared by the surface when it goes first
     QRect m_bounds;
     bool m_visible = true;
     bool m_enabled = true;

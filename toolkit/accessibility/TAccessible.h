@@ -9,29 +9,14 @@ namespace toolkit {
 class TGraphicControl;
 class TScrollBox;
 
-/// Installs the accessible interfaces of workbenches and their windowless controls; the program
-/// does this once, before its window is made.
+/// Installs the accessible interfaces of workbenches and their windowless controls, and makes
+/// what the controls announce (Announcements.h) reach assistive technology; the program does this
+/// once, before its window is made.
 void InstallAccessibility();
 
-/// Sends what the functions below announce to @p record instead of to Qt's accessibility, which
-/// passes it on only while assistive technology listens (tests record it); an empty function puts
-/// Qt's back.
+/// Sends what the controls announce to @p record instead of to Qt's accessibility, which passes it
+/// on only while assistive technology listens (tests record it); an empty function puts Qt's back.
 void SetAnnouncementRecorder(std::function<void(QAccessibleEvent*)> record);
-
-// What assistive technology is told about the controls on a workbench. Each does nothing while no
-// one listens.
-
-/// @p control has just been put on its workbench.
-void AnnounceAdded(TGraphicControl* control);
-/// @p control is about to leave its workbench (thrown away).
-void AnnounceRemoved(TGraphicControl* control);
-/// The state of objects on @p control's workbench may have changed. Once the current event has
-/// been handled, each control whose state text now reads differently announces it, once.
-void AnnounceStateChange(TGraphicControl* control);
-/// The keyboard's focus is on @p control now.
-void AnnounceFocus(TGraphicControl* control);
-/// @p control has moved on the screen.
-void AnnounceMoved(TGraphicControl* control);
 
 /// @brief The workbench for assistive technology: a group whose children are the controls on it,
 /// back to front. Its name is the widget's accessible name.

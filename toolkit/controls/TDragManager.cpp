@@ -1,9 +1,9 @@
 #include "TDragManager.h"
 
+#include "ISurface.h"
 #include "Services.h"
 #include "TGraphicControl.h"
 #include "TPointerFeedback.h"
-#include "TScrollBox.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,11 +23,11 @@ QPoint clientPoint(const QWidget* window, QObject* target, const QPoint& windowP
     QPoint corner;
     if (auto* control = qobject_cast<TGraphicControl*>(target)) {
         if (control->Parent()) {
-            widget = control->Parent()->viewport();
+            widget = control->Parent()->Viewport();
             corner = control->BoundsRect().topLeft();
         }
-    } else if (auto* box = qobject_cast<TScrollBox*>(target)) {
-        widget = box->viewport();
+    } else if (auto* surface = dynamic_cast<ISurface*>(target)) {
+        widget = surface->Viewport();
     } else {
         widget = qobject_cast<QWidget*>(target);
     }
@@ -49,7 +49,7 @@ void TDragManager::Begin(TGraphicControl* source, const QPoint& at, bool immedia
     if (InProgress() || !source || !source->Parent())
         return;
     m_source = source;
-    m_viewport = source->Parent()->viewport();
+    m_viewport = source->Parent()->Viewport();
     m_target = nullptr;
     m_active = false;
     m_threshold = threshold;
@@ -156,15 +156,8 @@ void TDragManager::finish(bool drop)
 
     QObject* dropTarget = (drop && active && accepted) ? target.data() : nullptr;
     const QPoint client = dropTarget ? clientPoint(window, dropTarget, last) : QPoint();
-    if (dropTarget) {
-        if (auto* control = qobject_cast<TGraphicControl*>(dropTarget)) {
-            if (control->OnDragDrop)
-                Guarded([&] { control->OnDragDrop(control, source, client.x(), client.y()); });
-        } else if (auto* box = qobject_cast<TScrollBox*>(dropTarget)) {
-            if (box->OnDragDrop)
-                Guarded([&] { box->OnDragDrop(box, source, client.x(), client.y()); });
-        }
-    }
+    if (auto* control = qobject_cast<TGraphicControl*>(dropTarget); control && control->OnDragDrop)
+        Guarded([&] { control->OnDragDrop(control, source, client.x(), client.y()); });
     // The source may destroy itself here; nothing touches it afterwards.
     if (source && source->OnEndDrag) {
         QObject* reportedTarget = dropTarget && target ? target.data() : nullptr;
@@ -214,22 +207,15 @@ bool TDragManager::ask(QObject* target, TDragState state, const QPoint& windowPo
 {
     const QPoint client = clientPoint(sourceWindow(), target, windowPoint);
     TGraphicControl* source = m_source;
-    // As in the class library, a handler starts from "accept" and must refuse explicitly.
+    // Only controls take drops: the workbench and the rest of the window have no drag-over handler,
+    // and refuse. As in the class library, a handler starts from "accept" and must refuse
+    // explicitly.
+    auto* control = qobject_cast<TGraphicControl*>(target);
+    if (!control || !control->OnDragOver || control->Destroying())
+        return false;
     bool accept = true;
-    if (auto* control = qobject_cast<TGraphicControl*>(target)) {
-        if (!control->OnDragOver || control->Destroying())
-            return false;
-        Guarded(
-            [&] { control->OnDragOver(control, source, client.x(), client.y(), state, accept); });
-        return accept;
-    }
-    if (auto* box = qobject_cast<TScrollBox*>(target)) {
-        if (!box->OnDragOver)
-            return false;
-        Guarded([&] { box->OnDragOver(box, source, client.x(), client.y(), state, accept); });
-        return accept;
-    }
-    return false;
+    Guarded([&] { control->OnDragOver(control, source, client.x(), client.y(), state, accept); });
+    return accept;
 }
 
 QObject* TDragManager::findTarget(const QPoint& windowPoint) const
@@ -243,15 +229,15 @@ QObject* TDragManager::findTarget(const QPoint& windowPoint) const
     if (!widget)
         widget = window;
     for (QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
-        auto* box = qobject_cast<TScrollBox*>(ancestor);
-        if (!box)
+        auto* surface = dynamic_cast<ISurface*>(ancestor);
+        if (!surface)
             continue;
-        const QPoint point = box->viewport()->mapFrom(window, windowPoint);
-        if (box->viewport()->rect().contains(point)) {
-            if (TGraphicControl* control = box->ControlAt(point))
+        const QPoint point = surface->Viewport()->mapFrom(window, windowPoint);
+        if (surface->Viewport()->rect().contains(point)) {
+            if (TGraphicControl* control = surface->ControlAt(point))
                 return control;
         }
-        return box;
+        return ancestor;
     }
     return widget;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "IInputDevice.h"
 #include "IMouseInput.h"
+#include "ISurface.h"
 #include "TDirectDrawings.h"
 #include "TFocusFrames.h"
 #include "TGraphicControl.h"
@@ -20,7 +22,6 @@
 namespace toolkit {
 
 class TGraphicControl;
-class TInputDevices;
 
 enum class TAlign
 {
@@ -46,9 +47,9 @@ enum class TBorderStyle
 /// rectangles, which are repainted once the current event has been handled, and may change the
 /// scroll range. The
 /// viewport's mouse events become toolkit mouse input for the routing, and so do a finger's, a
-/// board pen's and a one-button board's, through their translators. Keys reach it only
-/// through a keyboard (TKeyboard), which the window gives it.
-class TScrollBox : public QAbstractScrollArea, private IMouseInput
+/// board pen's and a one-button board's, through the input devices the window attaches, and
+/// the gestures of a keyboard (TKeyboard), which the window also gives it.
+class TScrollBox : public QAbstractScrollArea, public ISurface, private IMouseInput
 {
     Q_OBJECT
 
@@ -72,7 +73,14 @@ public:
     /// The controls from back to front.
     const std::vector<TGraphicControl*>& Controls() const { return m_order.Controls(); }
     /// The front-most visible, enabled control whose rectangle holds @p point (viewport pixels).
-    TGraphicControl* ControlAt(const QPoint& point) const { return m_order.ControlAt(point); }
+    TGraphicControl* ControlAt(const QPoint& point) const override
+    {
+        return m_order.ControlAt(point);
+    }
+    /// Whether @p control lies on this workbench, shown, and is not being destroyed.
+    bool Shows(const TGraphicControl* control) const;
+    QWidget* Viewport() const override { return viewport(); }
+    QWidget* Widget() override { return this; }
     /// The control holding the mouse with the left button, if any.
     TGraphicControl* CaptureControl() const { return m_mouse.CaptureControl(); }
     /// Who holds the mouse now.
@@ -80,27 +88,24 @@ public:
     /// Hands toolkit mouse input to the routing, as the viewport's mouse events are.
     void HandleMouse(const TMouseInput& input) { m_mouse.Handle(input); }
 
-    void InvalidateRect(const QRect& rect);
-    /// Repaints @p rect at once, leaving areas invalidated earlier pending.
-    void RepaintNow(const QRect& rect);
-    /// Shows what @p control draws outside its painting, over @p area of its client pixels, at
-    /// once; it stays until a repaint of that area. @p opaque when it covers the whole area.
+    void InvalidateRect(const QRect& rect) override;
+    void RepaintNow(const QRect& rect) override;
     void DrawDirect(const TGraphicControl* control, const QRect& area, bool opaque,
-                    TDirectDrawings::Drawing drawing);
+                    Drawing drawing) override;
     /// Repaints every pending invalid area now; the event loop does this after each event.
     void FlushInvalid() { m_repaints.Flush(); }
-    /// Inverts the dotted focus frame along @p clientRect of @p control and shows it at once. The
-    /// first call puts the frame up and the second takes it down. While it is up the frame goes
-    /// with the control and outlives repaints, so the second call always removes it.
-    void ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect);
+    /// While it is up the frame goes with the control and outlives repaints, so the second call
+    /// always removes it.
+    void ToggleFocusFrame(TGraphicControl* control, const QRect& clientRect) override;
     bool HasFocusFrame(const TGraphicControl* control) const { return m_frames.IsUp(control); }
     bool HasPendingRepaint() const { return m_repaints.Pending(); }
 
-    /// The translators of the input devices other than the mouse.
-    TInputDevices& InputDevices() { return *m_devices; }
-
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
+    /// Where input devices and the keyboard hand what they translate: the same routing as the
+    /// mouse's, under the same capture rules.
+    IMouseInput& MouseInput() { return *this; }
+    /// Gives the workbench a device whose viewport events it hands over first; it keeps it.
+    void AttachInputDevice(std::unique_ptr<IInputDevice> device);
+    const std::vector<std::unique_ptr<IInputDevice>>& InputDevices() const { return m_devices; }
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -108,17 +113,15 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    friend class TGraphicControl;
-
     // What the controls report about themselves.
-    void InsertControl(TGraphicControl* control);
-    void RemoveControl(TGraphicControl* control);
-    void MoveToFront(TGraphicControl* control);
-    void MoveToBack(TGraphicControl* control);
-    void ControlMoved(TGraphicControl* control, const QRect& oldBounds);
-    void ControlCursorChanged();
-    void ControlShownOrHidden(TGraphicControl* control);
-    void BeginDrag(TGraphicControl* source, bool immediate, int threshold);
+    void InsertControl(TGraphicControl* control) override;
+    void RemoveControl(TGraphicControl* control) override;
+    void MoveToFront(TGraphicControl* control) override;
+    void MoveToBack(TGraphicControl* control) override;
+    void ControlMoved(TGraphicControl* control, const QRect& oldBounds) override;
+    void ControlCursorChanged() override;
+    void ControlShownOrHidden(TGraphicControl* control) override;
+    void BeginDrag(TGraphicControl* source, bool immediate, int threshold) override;
 
     void flush(const QRegion& invalid);
     /// Paints @p region of the viewport at once, painting over direct drawings there when
@@ -129,9 +132,13 @@ private:
     void updateScrollRange();
     bool mouseEvent(QEvent* event);
 
-    // Translated input from the other devices.
+    // Translated input from the other devices and the keyboard.
     void Handle(const TMouseInput& input) override { m_mouse.Handle(input); }
-    void CancelDrag() override;
+    bool HandleOn(TGraphicControl* control, const TMouseInput& input) override
+    {
+        return m_mouse.HandleOn(control, input);
+    }
+    void CancelDrag() override { m_mouse.CancelDrag(); }
 
     TStackingOrder m_order;
     TFocusFrames m_frames;
@@ -141,7 +148,7 @@ private:
     TPointerFeedback m_feedback;
     TMouseRouter m_mouse;
     TRepaintQueue m_repaints;
-    std::unique_ptr<TInputDevices> m_devices;
+    std::vector<std::unique_ptr<IInputDevice>> m_devices;
 
     TAlign m_align = TAlign::alNone;
     bool m_autoScroll = true;

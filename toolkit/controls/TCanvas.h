@@ -9,7 +9,22 @@ class QPainter;
 namespace toolkit {
 
 class TBitmap;
-class TGraphicControl;
+
+/// @brief Where a canvas sends what is drawn outside its control's painting: to the control, which
+/// hands it to its workbench.
+class ICanvasOwner
+{
+public:
+    /// Shows @p drawing over @p area (client pixels) at once, until a repaint of that area;
+    /// @p opaque when it covers every pixel of the area.
+    virtual void DrawDirect(const QRect& area, bool opaque,
+                            std::function<void(QPainter&)> drawing) = 0;
+    /// Puts the dotted focus frame along @p rect up, or takes it down.
+    virtual void ToggleFocusFrame(const QRect& rect) = 0;
+
+protected:
+    ~ICanvasOwner() = default;
+};
 
 /// @brief Drawing on a control's area of the workbench surface, in the control's client pixels.
 ///
@@ -19,7 +34,7 @@ class TGraphicControl;
 class TCanvas
 {
 public:
-    explicit TCanvas(TGraphicControl& control) : m_control(control) {}
+    explicit TCanvas(ICanvasOwner& owner) : m_owner(owner) {}
     Q_DISABLE_COPY(TCanvas)
 
     QColor BrushColor = Qt::white;
@@ -33,7 +48,7 @@ public:
     void CopyRect(const QRect& dest, const TBitmap& source, const QRect& sourceRect);
     /// The dotted focus frame, drawn by inverting every other pixel along the rectangle's
     /// outermost rows and columns; drawing it a second time restores every pixel. While it is up
-    /// it survives repaints of the control (see TScrollBox::ToggleFocusFrame).
+    /// it survives repaints of the control (see ISurface::ToggleFocusFrame).
     void DrawFocusRect(const QRect& rect);
 
     /// Used by the surface while it repaints the control.
@@ -45,9 +60,8 @@ private:
     /// as a direct drawing of @p area; @p opaque when it covers every pixel of that area.
     template <typename Drawing>
     void paint(const QRect& area, bool opaque, Drawing&& drawing);
-    void drawDirect(const QRect& area, bool opaque, std::function<void(QPainter&)> drawing);
 
-    TGraphicControl& m_control;
+    ICanvasOwner& m_owner;
     QPainter* m_painter = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "FingerJitter.h"
 #include "InputOptions.h"
+#include "TScrollBox.h"
 
 #include <QEvent>
 #include <QTabletEvent>
@@ -21,6 +22,20 @@ TInputDevices::TInputDevices(QWidget* viewport, IMouseInput& input)
 
 TInputDevices::~TInputDevices() = default;
 
+void TInputDevices::AttachTo(TScrollBox& box)
+{
+    box.AttachInputDevice(std::make_unique<TInputDevices>(box.viewport(), box.MouseInput()));
+}
+
+const TInputDevices* TInputDevices::Of(const TScrollBox& box)
+{
+    for (const auto& device : box.InputDevices()) {
+        if (const auto* devices = dynamic_cast<const TInputDevices*>(device.get()))
+            return devices;
+    }
+    return nullptr;
+}
+
 void TInputDevices::followScreen()
 {
     const int tolerance = FingerJitterPixels(m_viewport->screen());
@@ -29,7 +44,7 @@ void TInputDevices::followScreen()
         m_whiteboard->SetJitterTolerance(tolerance);
 }
 
-bool TInputDevices::HandleViewportEvent(QEvent* event)
+bool TInputDevices::ViewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:

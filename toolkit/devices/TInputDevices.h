@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IInputDevice.h"
 #include "TTabletTranslator.h"
 #include "TTouchTranslator.h"
 #include "TWhiteboardHold.h"
@@ -15,6 +16,7 @@ class QWidget;
 namespace toolkit {
 
 class IMouseInput;
+class TScrollBox;
 
 /// @brief Every input device of the workbench other than the mouse, translated into mouse input
 /// for its routing: a finger, a board's pen, and (with the start option) a one-button board's
@@ -22,7 +24,7 @@ class IMouseInput;
 ///
 /// Touch and tablet events are taken on the workbench's viewport, so Qt makes no mouse events of
 /// its own out of them. The jitter tolerance follows the screen the viewport is on.
-class TInputDevices : public QObject
+class TInputDevices : public QObject, public IInputDevice
 {
     Q_OBJECT
 
@@ -30,12 +32,14 @@ public:
     TInputDevices(QWidget* viewport, IMouseInput& input);
     ~TInputDevices() override;
 
-    /// Takes a touch or tablet event that came to the viewport; false for any other event.
-    bool HandleViewportEvent(QEvent* event);
+    /// Gives @p box its devices, which then live as long as it does.
+    static void AttachTo(TScrollBox& box);
+    /// The devices of @p box, if it has them.
+    static const TInputDevices* Of(const TScrollBox& box);
 
-    /// What the real mouse did on the workbench, after the routing handled it; @p onControl
-    /// tells whether a control holds the mouse now.
-    void MouseHandled(const TMouseInput& input, bool onControl);
+    /// Takes a touch or tablet event that came to the viewport; false for any other event.
+    bool ViewportEvent(QEvent* event) override;
+    void MouseHandled(const TMouseInput& input, bool onControl) override;
 
     const TTouchTranslator& Touch() const { return m_touch; }
 

@@ -1,8 +1,6 @@
 #include "TCanvas.h"
 
 #include "TBitmap.h"
-#include "TGraphicControl.h"
-#include "TScrollBox.h"
 
 #include <QPainter>
 
@@ -14,13 +12,7 @@ void TCanvas::paint(const QRect& area, bool opaque, Drawing&& drawing)
     if (m_painter)
         drawing(*m_painter);
     else
-        drawDirect(area, opaque, std::forward<Drawing>(drawing));
-}
-
-void TCanvas::drawDirect(const QRect& area, bool opaque, std::function<void(QPainter&)> drawing)
-{
-    if (TScrollBox* surface = m_control.Parent(); surface && m_control.Visible())
-        surface->DrawDirect(&m_control, area, opaque, std::move(drawing));
+        m_owner.DrawDirect(area, opaque, std::forward<Drawing>(drawing));
 }
 
 // The drawings keep copies of what they draw with: outside Paint the workbench may draw them
@@ -58,8 +50,8 @@ void TCanvas::CopyRect(const QRect& dest, const TBitmap& source, const QRect& so
 
 void TCanvas::DrawFocusRect(const QRect& rect)
 {
-    if (TScrollBox* surface = m_control.Parent(); surface && !m_painter)
-        surface->ToggleFocusFrame(&m_control, rect);
+    if (!m_painter)
+        m_owner.ToggleFocusFrame(rect);
 }
 
 } // namespace toolkit

@@ -43,6 +43,64 @@ void TMouseRouter::Handle(const TMouseInput& input)
     }
 }
 
+bool TMouseRouter::HandleOn(TGraphicControl* control, const TMouseInput& input)
+{
+    const THolder holder = Holder();
+    const bool ownHold = holder == THolder::Control && m_capture == control && m_captureChosen;
+    if (!control || (holder != THolder::Nobody && !ownHold))
+        return false;
+    switch (input.Action) {
+    case TMouseAction::maPress:
+    case TMouseAction::maDoubleClick:
+        if (ownHold)
+            return false;
+        m_feedback.HideHint();
+        if (input.Button == TMouseButton::mbLeft)
+            capture(control, true);
+        break;
+    case TMouseAction::maMove:
+        break;
+    case TMouseAction::maRelease:
+        if (input.Button == TMouseButton::mbLeft && ownHold)
+            capture(nullptr, false);
+        break;
+    }
+    deliver(control, input, input.Point);
+    RefreshCursor();
+    return true;
+}
+
+void TMouseRouter::capture(TGraphicControl* control, bool chosen)
+{
+    m_capture = control;
+    m_captureChosen = control && chosen;
+}
+
+void TMouseRouter::deliver(TGraphicControl* control, const TMouseInput& input, const QPoint& at)
+{
+    QPointer<TGraphicControl> target = control;
+    const QPoint client = at - control->BoundsRect().topLeft();
+    switch (input.Action) {
+    case TMouseAction::maPress:
+    case TMouseAction::maDoubleClick:
+        if (target->OnMouseDown)
+            Guarded([&] {
+                target->OnMouseDown(target, input.Button, input.Shift, client.x(), client.y());
+            });
+        break;
+    case TMouseAction::maMove:
+        if (target->OnMouseMove)
+            Guarded([&] { target->OnMouseMove(target, input.Shift, client.x(), client.y()); });
+        break;
+    case TMouseAction::maRelease:
+        if (target->OnMouseUp)
+            Guarded([&] {
+                target->OnMouseUp(target, input.Button, input.Shift, client.x(), client.y());
+            });
+        break;
+    }
+}
+
 TGraphicControl* TMouseRouter::receiver() const
 {
     return m_capture ? m_capture.data() : m_order.ControlAt(m_pointer);
@@ -57,17 +115,13 @@ void TMouseRouter::press(const TMouseInput& input)
     m_feedback.HideHint();
     if (Holder() == THolder::Workbench)
         return;
-    QPointer<TGraphicControl> target = receiver();
+    TGraphicControl* target = receiver();
     if (input.Button == TMouseButton::mbLeft) {
-        m_capture = target;
+        capture(target, false);
         m_workbenchHolds = !target;
     }
-    if (target && target->OnMouseDown) {
-        const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] {
-            target->OnMouseDown(target, input.Button, input.Shift, client.x(), client.y());
-        });
-    }
+    if (target)
+        deliver(target, input, m_pointer);
     RefreshCursor();
 }
 
@@ -80,11 +134,8 @@ void TMouseRouter::move(const TMouseInput& input)
     releaseLostLeftButton(input.LeftHeld);
     if (Holder() == THolder::Workbench)
         return;
-    QPointer<TGraphicControl> target = receiver();
-    if (target && target->OnMouseMove) {
-        const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded([&] { target->OnMouseMove(target, input.Shift, client.x(), client.y()); });
-    }
+    if (TGraphicControl* target = receiver())
+        deliver(target, input, m_pointer);
     RefreshCursor();
 }
 
@@ -102,14 +153,11 @@ void TMouseRouter::release(const TMouseInput& input)
     default:
         break;
     }
-    QPointer<TGraphicControl> target = receiver();
+    TGraphicControl* target = receiver();
     if (input.Button == TMouseButton::mbLeft)
-        m_capture = nullptr;
-    if (target && target->OnMouseUp) {
-        const QPoint client = m_pointer - target->BoundsRect().topLeft();
-        Guarded(
-            [&] { target->OnMouseUp(target, input.Button, input.Shift, client.x(), client.y()); });
-    }
+        capture(nullptr, false);
+    if (target)
+        deliver(target, input, m_pointer);
     RefreshCursor();
 }
 
@@ -128,14 +176,9 @@ void TMouseRouter::releaseLeftButtonOf(TGraphicControl* control)
 {
     if (m_capture != control)
         return;
-    m_capture = nullptr;
-    if (control->OnMouseUp) {
-        const QPoint client = m_pointer - control->BoundsRect().topLeft();
-        Guarded([&] {
-            control->OnMouseUp(control, TMouseButton::mbLeft, Qt::NoModifier, client.x(),
-                               client.y());
-        });
-    }
+    capture(nullptr, false);
+    deliver(control, {TMouseAction::maRelease, TMouseButton::mbLeft, Qt::NoModifier, false, {}},
+            m_pointer);
 }
 
 void TMouseRouter::BeginDrag(TGraphicControl* source, bool immediate, int threshold)
@@ -149,7 +192,17 @@ void TMouseRouter::BeginDrag(TGraphicControl* source, bool immediate, int thresh
 void TMouseRouter::Forget(const TGraphicControl* control)
 {
     if (m_capture == control)
-        m_capture = nullptr;
+        capture(nullptr, false);
+}
+
+void TMouseRouter::ForgetDrag(QObject* object)
+{
+    TDragManager::Instance().Forget(object);
+}
+
+void TMouseRouter::CancelDrag()
+{
+    TDragManager::Instance().Cancel();
 }
 
 void TMouseRouter::RefreshCursor()

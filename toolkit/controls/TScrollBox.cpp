@@ -1,8 +1,6 @@
 #include "TScrollBox.h"
 
-#include "TDragManager.h"
 #include "TGraphicControl.h"
-#include "TInputDevices.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -43,18 +41,31 @@ TScrollBox::TScrollBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetBorderStyle(m_borderStyle);
-    m_devices = std::make_unique<TInputDevices>(viewport(), static_cast<IMouseInput&>(*this));
 }
 
 TScrollBox::~TScrollBox()
 {
-    TDragManager::Instance().Forget(this);
-    for (TGraphicControl* control : m_order.Controls())
+    m_mouse.ForgetDrag(this);
+    const std::vector<TGraphicControl*> controls = m_order.Controls();
+    for (TGraphicControl* control : controls)
         control->m_parent = nullptr;
     m_order.Clear();
+    // No drag goes on with a control that has lost its workbench.
+    for (TGraphicControl* control : controls)
+        m_mouse.ForgetDrag(control);
     // The owned controls go before the surface they would otherwise report to.
     const auto owned = findChildren<TGraphicControl*>(Qt::FindDirectChildrenOnly);
     qDeleteAll(owned);
+}
+
+bool TScrollBox::Shows(const TGraphicControl* control) const
+{
+    return control && control->Parent() == this && control->Visible() && !control->Destroying();
+}
+
+void TScrollBox::AttachInputDevice(std::unique_ptr<IInputDevice> device)
+{
+    m_devices.push_back(std::move(device));
 }
 
 void TScrollBox::SetAutoScroll(bool on)
@@ -88,7 +99,7 @@ void TScrollBox::RepaintNow(const QRect& rect)
 }
 
 void TScrollBox::DrawDirect(const TGraphicControl* control, const QRect& area, bool opaque,
-                            TDirectDrawings::Drawing drawing)
+                            Drawing drawing)
 {
     const QRect bounds = control->BoundsRect();
     const QRect shown = area.translated(bounds.topLeft()) & bounds & visibleRect();
@@ -147,9 +158,10 @@ void TScrollBox::resizeEvent(QResizeEvent* event)
 
 bool TScrollBox::viewportEvent(QEvent* event)
 {
-    // Qt sends the viewport events while the workbench is still being made.
-    if (m_devices && m_devices->HandleViewportEvent(event))
-        return true;
+    for (const auto& device : m_devices) {
+        if (device->ViewportEvent(event))
+            return true;
+    }
     switch (event->type()) {
     case QEvent::Resize:
         // Qt paints the resized viewport whole; a drawing made on the old one is gone.
@@ -199,14 +211,10 @@ bool TScrollBox::mouseEvent(QEvent* event)
     // Buttons the workbench does not know are not passed on.
     if (input.Action == TMouseAction::maMove || toMouseButton(mouse->button(), input.Button)) {
         m_mouse.Handle(input);
-        m_devices->MouseHandled(input, m_mouse.CaptureControl() != nullptr);
+        for (const auto& device : m_devices)
+            device->MouseHandled(input, m_mouse.CaptureControl() != nullptr);
     }
     return true;
-}
-
-void TScrollBox::CancelDrag()
-{
-    TDragManager::Instance().Cancel();
 }
 
 void TScrollBox::paintViewport(const QRegion& region)
@@ -253,6 +261,8 @@ void TScrollBox::InsertControl(TGraphicControl* control)
 
 void TScrollBox::RemoveControl(TGraphicControl* control)
 {
+    // A control that leaves, or goes, is no longer part of a drag.
+    m_mouse.ForgetDrag(control);
     if (!m_order.Remove(control))
         return;
     m_extent.Recount();

@@ -1,8 +1,9 @@
 #include "TAccessible.h"
 
+#include "Announcements.h"
 #include "IOperable.h"
+#include "TBenchFocus.h"
 #include "TGraphicControl.h"
-#include "TKeyboard.h"
 #include "TScrollBox.h"
 
 #include <QPointer>
@@ -14,6 +15,13 @@
 namespace toolkit {
 
 namespace {
+
+/// The workbench that @p control lies on, if any.
+TScrollBox* boxOf(const TGraphicControl* control)
+{
+    ISurface* surface = control->Parent();
+    return surface ? qobject_cast<TScrollBox*>(surface->Widget()) : nullptr;
+}
 
 bool listed(const TGraphicControl* control)
 {
@@ -55,7 +63,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 void send(TGraphicControl* control, QAccessible::Event type)
 {
-    if (!listening() || !control->Parent())
+    if (!listening() || !boxOf(control))
         return;
     // Made now if it was not, as Qt makes it for the event: the state heard from here on counts.
     QAccessible::queryAccessibleInterface(control);
@@ -109,6 +117,33 @@ private:
     bool m_scheduled = false;
 };
 
+/// Tells assistive technology, or a test's recorder, what the controls announce.
+class Announcer final : public IAnnouncer
+{
+public:
+    static Announcer& Instance()
+    {
+        static Announcer announcer;
+        return announcer;
+    }
+
+    void Added(TGraphicControl* control) override { send(control, QAccessible::ObjectCreated); }
+    void Removed(TGraphicControl* control) override
+    {
+        send(control, QAccessible::ObjectDestroyed);
+    }
+    void StateChanged(TGraphicControl* control) override
+    {
+        if (TScrollBox* box = boxOf(control); box && listening())
+            StateAnnouncer::Instance().Schedule(box);
+    }
+    void Focused(TGraphicControl* control) override { send(control, QAccessible::Focus); }
+    void Moved(TGraphicControl* control) override
+    {
+        send(control, QAccessible::LocationChanged);
+    }
+};
+
 } // namespace
 
 void InstallAccessibility()
@@ -118,37 +153,13 @@ void InstallAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(factory);
+    SetAnnouncer(&Announcer::Instance());
 }
 
 void SetAnnouncementRecorder(std::function<void(QAccessibleEvent*)> record)
 {
     recorder() = std::move(record);
-}
-
-void AnnounceAdded(TGraphicControl* control)
-{
-    send(control, QAccessible::ObjectCreated);
-}
-
-void AnnounceRemoved(TGraphicControl* control)
-{
-    send(control, QAccessible::ObjectDestroyed);
-}
-
-void AnnounceStateChange(TGraphicControl* control)
-{
-    if (listening() && control->Parent())
-        StateAnnouncer::Instance().Schedule(control->Parent());
-}
-
-void AnnounceFocus(TGraphicControl* control)
-{
-    send(control, QAccessible::Focus);
-}
-
-void AnnounceMoved(TGraphicControl* control)
-{
-    send(control, QAccessible::LocationChanged);
+    SetAnnouncer(&Announcer::Instance());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,8 +208,8 @@ QAccessibleInterface* TWorkbenchAccessible::childAt(int x, int y) const
 
 QAccessibleInterface* TWorkbenchAccessible::focusChild() const
 {
-    const TKeyboard* keyboard = TKeyboard::Of(box());
-    TGraphicControl* focused = keyboard ? keyboard->AccessibleFocus() : nullptr;
+    const TBenchFocus* focus = TBenchFocus::Of(box());
+    TGraphicControl* focused = focus ? focus->AccessibleFocus() : nullptr;
     return focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
 }
 
@@ -217,18 +228,18 @@ TGraphicControl* TControlAccessible::control() const
 
 bool TControlAccessible::isValid() const
 {
-    return QAccessibleObject::isValid() && control()->Parent() && !control()->Destroying();
+    return QAccessibleObject::isValid() && boxOf(control()) && !control()->Destroying();
 }
 
 QWindow* TControlAccessible::window() const
 {
-    TScrollBox* box = control()->Parent();
+    TScrollBox* box = boxOf(control());
     return box ? box->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* TControlAccessible::parent() const
 {
-    TScrollBox* box = control()->Parent();
+    TScrollBox* box = boxOf(control());
     return box ? QAccessible::queryAccessibleInterface(box) : nullptr;
 }
 
@@ -253,12 +264,12 @@ QString TControlAccessible::text(QAccessible::Text t) const
 QAccessible::State TControlAccessible::state() const
 {
     QAccessible::State state;
-    TScrollBox* box = control()->Parent();
+    TScrollBox* box = boxOf(control());
     state.focusable = true;
     state.invisible = !control()->Visible();
     if (box) {
-        const TKeyboard* keyboard = TKeyboard::Of(box);
-        state.focused = keyboard && keyboard->AccessibleFocus() == control();
+        const TBenchFocus* focus = TBenchFocus::Of(box);
+        state.focused = focus && focus->AccessibleFocus() == control();
         state.offscreen = !box->viewport()->rect().intersects(control()->BoundsRect());
     }
     return state;
@@ -266,7 +277,7 @@ QAccessible::State TControlAccessible::state() const
 
 QRect TControlAccessible::rect() const
 {
-    TScrollBox* box = control()->Parent();
+    TScrollBox* box = boxOf(control());
     if (!box)
         return QRect();
     const QRect bounds = control()->BoundsRect();

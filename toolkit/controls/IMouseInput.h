@@ -4,8 +4,10 @@
 
 namespace toolkit {
 
-/// @brief Where the translated input of a finger, a pen or a one-button board goes: the
-/// workbench's mouse routing, as toolkit mouse input in the workbench's own pixels.
+class TGraphicControl;
+
+/// @brief Where the translated input of a finger, a pen, a one-button board or the keyboard goes:
+/// the workbench's mouse routing, as toolkit mouse input in the workbench's own pixels.
 ///
 /// The objects on the workbench thus never learn where their input came from.
 class IMouseInput
@@ -13,6 +15,9 @@ class IMouseInput
 public:
     virtual ~IMouseInput() = default;
     virtual void Handle(const TMouseInput& input) = 0;
+    /// Hands @p input to @p control, not to what lies under the pointer (the keyboard's gestures
+    /// on the focused control); false when another gesture holds the mouse.
+    virtual bool HandleOn(TGraphicControl* control, const TMouseInput& input) = 0;
     /// What Esc does: a drag under way ends without a drop.
     virtual void CancelDrag() = 0;
 
