@@ -87,8 +87,7 @@ void TChildForm::showEvent(QShowEvent* event)
 bool TChildForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (FAssumedFrame &&
-        (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
+    if (FAssumedFrame && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Move))
         centreAgainForTheRealFrame();
     return handled;
 }

@@ -444,6 +444,45 @@ private slots:
         }
     }
 
+    // The drag-over refuses these drops; the pairing itself must refuse them too, whoever asks.
+    void seatingRefusesWhatIsTaken_data()
+    {
+        QTest::addColumn<bool>("stripSeatedElsewhere");
+        QTest::newRow("a strip seated in another circuit") << true;
+        QTest::newRow("contacts that hold a strip") << false;
+    }
+
+    void seatingRefusesWhatIsTaken()
+    {
+        QFETCH(bool, stripSeatedElsewhere);
+        Lab lab;
+        auto* first = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        auto* copper = lab.add<TCopper>(lab.form->CMCopper);
+        seat(lab, copper, first);
+        lab.click(Qt::LeftButton, Lab::at(first, rocker));
+        auto* second = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        second->SetLeft(first->Left() + first->Width() + 20);
+        auto* glass = lab.add<TGlass>(lab.form->CMGlass);
+        settle();
+        const QPoint copperAt = copper->BoundsRect().topLeft();
+        const QPoint glassAt = glass->BoundsRect().topLeft();
+
+        if (stripSeatedElsewhere)
+            QVERIFY(!second->Seat(*copper));
+        else
+            QVERIFY(!first->Seat(*glass));
+        settle();
+
+        QCOMPARE(first->Sample(), copper);
+        QCOMPARE(copper->Circuit(), first);
+        QCOMPARE(second->Sample(), nullptr);
+        QCOMPARE(glass->Circuit(), nullptr);
+        QCOMPARE(copper->BoundsRect().topLeft(), copperAt);
+        QCOMPARE(glass->BoundsRect().topLeft(), glassAt);
+        QVERIFY(first->ConductorIn());
+        QCOMPARE(mismatches(lab, picture("LAMBON5"), lampPlace(first)), 0);
+    }
+
     void pictureLessCircuitIsGrabbedOnlyOnItsBottomStrip_data()
     {
         QTest::addColumn<QPoint>("point");

@@ -393,6 +393,43 @@ private slots:
         QVERIFY(ringAround(screen(lab), scene.bin));
     }
 
+    // Keys reach the objects through the mouse's routing: while another gesture holds the mouse,
+    // the focused circuit neither flips nor moves, and afterwards the keys work again.
+    void keysWaitWhileAnotherGestureHolds_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("the mouse holds the strip") << Qt::LeftButton << "copper" << QPoint(0, 3);
+        QTest::newRow("the mouse holds the bare bench") << Qt::LeftButton << "bench" << QPoint();
+        QTest::newRow("the mouse drags the strip") << Qt::RightButton << "copper" << QPoint(0, 30);
+    }
+
+    void keysWaitWhileAnotherGestureHolds()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, on);
+        QFETCH(QPoint, moved);
+        Lab lab;
+        const Scene scene = setUp(lab, false);
+        QVERIFY(tabTo(lab, scene.circuit));
+        const QPoint at = on == "copper" ? Lab::at(scene.copper, {10, 5}) : QPoint(450, 20);
+        QCOMPARE(lab.bench()->ControlAt(at), on == "copper" ? scene.copper : nullptr);
+
+        lab.press(button, at);
+        lab.move(at + moved);
+        keys(lab, {"Space", "Right", "Return"});
+        QVERIFY(!scene.circuit->SwitchOn());
+        QCOMPARE(scene.circuit->BoundsRect().topLeft(), QPoint(1, 1));
+        QVERIFY(!keyboard(lab)->Dragging());
+        QCOMPARE(lab.recorders.sound->played.size(), 0);
+
+        lab.release(button, at + moved);
+        keys(lab, {"Space", "Right"});
+        QVERIFY(scene.circuit->SwitchOn());
+        QCOMPARE(scene.circuit->BoundsRect().topLeft(), QPoint(2, 1));
+    }
+
     void keysNeverScrollTheBench()
     {
         Lab lab;

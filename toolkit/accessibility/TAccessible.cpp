@@ -128,20 +128,14 @@ public:
     }
 
     void Added(TGraphicControl* control) override { send(control, QAccessible::ObjectCreated); }
-    void Removed(TGraphicControl* control) override
-    {
-        send(control, QAccessible::ObjectDestroyed);
-    }
+    void Removed(TGraphicControl* control) override { send(control, QAccessible::ObjectDestroyed); }
     void StateChanged(TGraphicControl* control) override
     {
         if (TScrollBox* box = boxOf(control); box && listening())
             StateAnnouncer::Instance().Schedule(box);
     }
     void Focused(TGraphicControl* control) override { send(control, QAccessible::Focus); }
-    void Moved(TGraphicControl* control) override
-    {
-        send(control, QAccessible::LocationChanged);
-    }
+    void Moved(TGraphicControl* control) override { send(control, QAccessible::LocationChanged); }
 };
 
 } // namespace

@@ -64,8 +64,7 @@ private:
 
     /// A gesture of the mouse on @p control at @p client (its client pixels), through the
     /// workbench's routing; false when it was refused.
-    bool gesture(TGraphicControl* control, TMouseAction action, TMouseButton button,
-                 QPoint client);
+    bool gesture(TGraphicControl* control, TMouseAction action, TMouseButton button, QPoint client);
 
     TScrollBox* m_box;
     TBenchFocus& m_focus;

@@ -12,8 +12,9 @@ QString quoted(const QByteArray& value)
 QString whyNotX()
 {
     const QByteArray display = qgetenv("DISPLAY");
-    return display.isEmpty() ? QStringLiteral("X, but DISPLAY is not set")
-                             : QStringLiteral("X, but cannot connect to display ") + quoted(display);
+    return display.isEmpty()
+               ? QStringLiteral("X, but DISPLAY is not set")
+               : QStringLiteral("X, but cannot connect to display ") + quoted(display);
 }
 
 QString whyNotWayland()

@@ -1,0 +1,4 @@
+# How the source files include one another: no cycle, rooms one way, platform code in one room.
+add_test(NAME include_structure
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/include_structure.py ${PROJECT_SOURCE_DIR})
+set_tests_properties(include_structure PROPERTIES TIMEOUT 60)
