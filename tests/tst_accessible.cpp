@@ -103,14 +103,19 @@ private slots:
         QAccessibleInterface* bench = accessible(lab.bench());
         QCOMPARE(bench->role(), QAccessible::Grouping);
         QCOMPARE(bench->text(QAccessible::Name), QStringLiteral("Πάγκος εργαστηρίου"));
-        const QList<QObject*> backToFront{circuit, bin, copper, paper};
-        QCOMPARE(bench->childCount(), backToFront.size());
-        for (int i = 0; i < backToFront.size(); ++i) {
+        // Each read by its Greek name, written here apart from the objects' own hints.
+        const std::vector<std::pair<toolkit::TGraphicControl*, QString>> backToFront{
+            {circuit, QStringLiteral("Κύκλωμα δοκιμών")},
+            {bin, QStringLiteral("Κάδος απορριμάτων")},
+            {copper, QStringLiteral("Χαλκός")},
+            {paper, QStringLiteral("Χαρτί")}};
+        QCOMPARE(bench->childCount(), int(backToFront.size()));
+        for (int i = 0; i < int(backToFront.size()); ++i) {
             QAccessibleInterface* child = bench->child(i);
-            auto* control = static_cast<toolkit::TGraphicControl*>(backToFront[i]);
+            const auto& [control, name] = backToFront[size_t(i)];
             QCOMPARE(child->object(), control);
             QCOMPARE(child->role(), QAccessible::Graphic);
-            QCOMPARE(child->text(QAccessible::Name), control->Hint());
+            QCOMPARE(child->text(QAccessible::Name), name);
             QCOMPARE(child->parent(), bench);
             QCOMPARE(bench->indexOfChild(child), i);
             // Where it lies on the screen, so that a magnifier can follow it.
@@ -120,14 +125,32 @@ private slots:
             QCOMPARE(child->rect(), onScreen);
             QCOMPARE(bench->childAt(onScreen.center().x(), onScreen.center().y()), child);
         }
-        QCOMPARE(accessible(paper)->text(QAccessible::Name), QStringLiteral("Χαρτί"));
-        QCOMPARE(accessible(bin)->text(QAccessible::Name), QStringLiteral("Κάδος απορριμάτων"));
 
         // Thrown away, an object leaves the group at once.
         lab.drag(Qt::RightButton, Lab::at(paper, {5, 5}), Lab::at(bin, {50, 60}));
         QCOMPARE(bench->childCount(), 3);
         QCOMPARE(timesHeard(paper, QAccessible::ObjectDestroyed), 1);
         QCOMPARE(timesHeard(copper, QAccessible::ObjectDestroyed), 0);
+    }
+
+    void everyKindIsReadByItsGreekName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        for (const ExpectedKind& kind : ExpectedKinds)
+            QTest::newRow(kind.row)
+                << QString::fromLatin1(kind.command) << QString::fromUtf8(kind.hint);
+    }
+
+    void everyKindIsReadByItsGreekName()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        Lab lab;
+        auto* sample = lab.add<TMatterial>(lab.form->findChild<QAction*>(command));
+        QVERIFY(sample);
+        QCOMPARE(accessible(sample)->text(QAccessible::Name), name);
+        QCOMPARE(description(sample), QStringLiteral("Δείγμα: %1, ελεύθερο στον πάγκο").arg(name));
     }
 
     void statesInGreek_data()

@@ -8,11 +8,10 @@
 #include "InputOptions.h"
 #include "TDragManager.h"
 #include "TInputDevices.h"
-#include "TTouchTranslator.h"
-#include "TWhiteboardHold.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QTabletEvent>
@@ -23,7 +22,15 @@ using namespace testsupport::landmarks;
 
 namespace {
 
-const QPoint aside(300, 200);   // bare bench away from everything
+const QPoint aside(300, 200); // bare bench away from everything
+
+// How long a still finger, and a still press on a one-button board, takes to become the right
+// button, as the pupils are told; written here, apart from the translators' own constants.
+constexpr int touchHoldTime = 500;      // milliseconds
+constexpr int whiteboardHoldTime = 800; // milliseconds
+// How far from those times the tests let go or look: wide enough for a loaded machine's timers,
+// narrow enough that a hold taking a good deal shorter or longer shows.
+constexpr int holdMargin = 150;
 
 QPointingDevice* touchScreen()
 {
@@ -72,7 +79,7 @@ public:
     void hold(QPoint at)
     {
         down(at);
-        QTest::qWait(toolkit::TTouchTranslator::HoldTime + 150);
+        QTest::qWait(touchHoldTime + holdMargin);
         settle();
     }
     /// Touch, wait for the hold, slide, lift.
@@ -297,7 +304,7 @@ private slots:
         Finger finger(lab);
         finger.down(onSwitch);
         if (held) {
-            QTest::qWait(toolkit::TTouchTranslator::HoldTime + 150);
+            QTest::qWait(touchHoldTime + holdMargin);
             settle();
             QVERIFY(frameShows(lab, circuit, corner));
         }
@@ -322,7 +329,7 @@ private slots:
         finger.down(grab);
         finger.moveTo(grab + QPoint(tolerance, 0));
         // Moving has decided it: waiting now makes no hold.
-        QTest::qWait(toolkit::TTouchTranslator::HoldTime + 150);
+        QTest::qWait(touchHoldTime + holdMargin);
         finger.up(grab + QPoint(tolerance, 0));
         QVERIFY(!toolkit::TDragManager::Instance().InProgress());
         QCOMPARE(circuit->BoundsRect().topLeft(), QPoint(1 + tolerance, 1));
@@ -449,7 +456,7 @@ private slots:
         if (releasedSooner)
             lab.release(Qt::LeftButton, grab);
         lab.move(grab + wobble);
-        QTest::qWait(toolkit::TWhiteboardHold::HoldTime + 200);
+        QTest::qWait(whiteboardHoldTime + holdMargin);
         settle();
         // The frame shows when the hold turns, before anything moves.
         const bool turned = outcome == QLatin1String("seated");
@@ -468,6 +475,75 @@ private slots:
             QCOMPARE(copper->BoundsRect().topLeft(), target - QPoint(5, 5));
         else
             QCOMPARE(copper->BoundsRect().topLeft(), place);
+    }
+
+    /// A still finger, or a still press on the one-button board, becomes the right button at its
+    /// time: let go just before, it was a click; still down just after, the strip is dragged.
+    void holdTakesAtItsTime_data()
+    {
+        QTest::addColumn<bool>("finger"); // or the board's press
+        QTest::addColumn<int>("holdTime");
+        QTest::addColumn<bool>("pastIt");
+        QTest::newRow("finger lifted just before") << true << touchHoldTime << false;
+        QTest::newRow("finger held just past") << true << touchHoldTime << true;
+        QTest::newRow("board released just before") << false << whiteboardHoldTime << false;
+        QTest::newRow("board held just past") << false << whiteboardHoldTime << true;
+    }
+    void holdTakesAtItsTime()
+    {
+        QFETCH(bool, finger);
+        QFETCH(int, holdTime);
+        QFETCH(bool, pastIt);
+        WhiteboardOption whiteboard(!finger);
+        Lab lab;
+        auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        auto* copper = lab.add<TCopper>(lab.form->CMCopper);
+        lab.drag(Qt::LeftButton, Lab::at(copper, {5, 5}), aside);
+        const QPoint place = copper->BoundsRect().topLeft();
+        const QPoint grab = Lab::at(copper, {5, 5});
+        const QPoint target = Lab::at(circuit, contacts);
+        const QRgb corner = lab.pixel(copper, {0, 0});
+        Finger touch(lab);
+
+        // Timed from before the press: a slow machine can only make the wait look longer.
+        QElapsedTimer held;
+        held.start();
+        if (finger) {
+            touch.down(grab);
+        } else {
+            lab.move(grab);
+            lab.press(Qt::LeftButton, grab);
+        }
+        const int wait = holdTime + (pastIt ? holdMargin : -holdMargin);
+        QTest::qWait(int(std::max<qint64>(0, wait - held.elapsed())));
+        // Qt may fire a timer this long a little early; a machine that stalled past that cannot
+        // tell a hold on time from an early one.
+        if (!pastIt && held.elapsed() > holdTime * 95 / 100)
+            QSKIP("the machine stalled past the hold time before the release");
+        QCOMPARE(toolkit::TDragManager::Instance().InProgress(), pastIt);
+        settle();
+        QCOMPARE(frameShows(lab, copper, corner), pastIt);
+
+        if (!pastIt) {
+            if (finger)
+                touch.up(grab);
+            else
+                lab.release(Qt::LeftButton, grab);
+            QVERIFY(!toolkit::TDragManager::Instance().InProgress());
+            QCOMPARE(copper->BoundsRect().topLeft(), place);
+            QCOMPARE(lab.pixel(copper, {0, 0}), corner);
+            return;
+        }
+        if (finger) {
+            touch.slide(grab, target);
+            touch.up(target);
+        } else {
+            for (int step = 1; step <= 4; ++step)
+                lab.move(grab + (target - grab) * step / 4);
+            lab.release(Qt::LeftButton, target);
+        }
+        QCOMPARE(circuit->Sample(), copper);
+        QCOMPARE(copper->BoundsRect().topLeft(), seatedPlace(circuit));
     }
 };
 

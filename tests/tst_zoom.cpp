@@ -1,9 +1,10 @@
 // The window zoomed: the pupil's gestures made at the zoomed screen's own coordinates give the
 // same bench as at factor 1, and what the screen shows is the factor-1 picture in blocks, the
-// focus frame and the open lid included.
+// focus frame, the open lid and the tool buttons' glyphs included.
 
 #include "testsupport.h"
 
+#include "Glyphs.h"
 #include "TDragManager.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
@@ -88,17 +89,22 @@ void experiment(Lab& lab, double factor)
     mouse.send(QEvent::MouseMove, overBox, Qt::NoButton);
 }
 
-/// What the screen shows of the workbench, one pixel per device pixel.
-QImage screenOfBench(const Lab& lab)
+/// What the screen shows of @p widget, one pixel per device pixel.
+QImage screenOf(const Lab& lab, const QWidget& widget)
 {
-    QWidget* viewport = lab.bench()->viewport();
     // The window's backing store: what Qt hands the screen, in device pixels.
     const QImage window = lab.form->backingStore()->handle()->toImage();
     const qreal ratio = lab.form->devicePixelRatioF();
-    const QRect area(viewport->mapTo(lab.form, QPoint(0, 0)), viewport->size());
+    const QRect area(widget.mapTo(lab.form, QPoint(0, 0)), widget.size());
     const QRect device(QPoint(std::lround(area.left() * ratio), std::lround(area.top() * ratio)),
                        (QSizeF(area.size()) * ratio).toSize());
     return window.copy(device).convertToFormat(QImage::Format_RGB32);
+}
+
+/// What the screen shows of the workbench, one pixel per device pixel.
+QImage screenOfBench(const Lab& lab)
+{
+    return screenOf(lab, *lab.bench()->viewport());
 }
 
 struct Zoomed
@@ -196,6 +202,50 @@ private slots:
         }
         QCOMPARE(wrong, 0);
         toolkit::TDragManager::Instance().Cancel();
+    }
+
+    /// The tool buttons' glyphs are as sharp as the bench: each glyph pixel an exact block.
+    void glyphsAreExactBlocks_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("factor");
+        for (const QString& button : {QStringLiteral("CleanSB"), QStringLiteral("SubstancesSB")}) {
+            for (int factor : {1, 2, 3})
+                QTest::addRow("%s at %d", qPrintable(button), factor) << button << factor;
+        }
+    }
+    void glyphsAreExactBlocks()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, factor);
+        Zoomed zoomed(factor);
+        Lab lab;
+        auto* shownButton = lab.form->findChild<toolkit::TSpeedButton*>(button);
+        QVERIFY(shownButton);
+        const QImage glyph = toolkit::GlyphPixmap(button).toImage();
+        const QImage screen = screenOf(lab, *shownButton);
+        QCOMPARE(screen.size(), shownButton->size() * factor);
+        // Centred on the button, as at factor 1.
+        const QPoint place((shownButton->width() - glyph.width()) / 2,
+                           (shownButton->height() - glyph.height()) / 2);
+        // The see-through pixels show the face of the panel the flat button lies on, read on the
+        // panel below the buttons.
+        const QRgb face = screenOf(lab, *lab.form->ScrollBoxPanel).pixel(QPoint(18, 100) * factor);
+        int wrong = 0;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QRgb own = glyph.pixel(x, y);
+                const QRgb expected = qAlpha(own) == 255 ? own : face;
+                QVERIFY(qAlpha(own) == 255 || qAlpha(own) == 0);
+                for (int dy = 0; dy < factor; ++dy) {
+                    for (int dx = 0; dx < factor; ++dx) {
+                        const QPoint device = (place + QPoint(x, y)) * factor + QPoint(dx, dy);
+                        wrong += screen.pixel(device) != (expected | 0xff000000u) ? 1 : 0;
+                    }
+                }
+            }
+        }
+        QCOMPARE(wrong, 0);
     }
 
     void fitFactor_data()

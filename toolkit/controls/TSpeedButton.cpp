@@ -36,6 +36,10 @@ void TSpeedButton::paintEvent(QPaintEvent*)
         QPoint place((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
         if (isDown() || isChecked())
             place += QPoint(1, 1);
+        // Zoomed, the glyph is scaled by the window's pixel ratio; the painter Qt hands a widget
+        // filters pixmaps smoothly, which greys the glyph's edges. Each glyph pixel is to become
+        // a whole block, as the bench's pictures do.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawPixmap(place, m_glyph);
     }
     // Reached with the keyboard, the button wears the ring the bench's objects wear: the style's
