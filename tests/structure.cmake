@@ -1,4 +1,10 @@
-# How the source files include one another: no cycle, rooms one way, platform code in one room.
+# How the source files include one another (no cycle, rooms one way, platform code in one room),
+# and that each names its licence.
 add_test(NAME include_structure
          COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/include_structure.py ${PROJECT_SOURCE_DIR})
 set_tests_properties(include_structure PROPERTIES TIMEOUT 60)
+
+# Every source file names its licence.
+add_test(NAME licence_headers
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/licence_headers.py ${PROJECT_SOURCE_DIR})
+set_tests_properties(licence_headers PROPERTIES TIMEOUT 60)
