@@ -86,6 +86,41 @@ enum class Kind
     LetGo
 };
 
+enum class Device
+{
+    Mouse,
+    Keyboard,
+    Finger,
+    Pen,
+    None // waits, menu commands, the clean button, scrolling, letting go
+};
+
+Device deviceOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Move:
+    case Kind::Press:
+    case Kind::Release:
+    case Kind::DoubleClick:
+        return Device::Mouse;
+    case Kind::Key:
+        return Device::Keyboard;
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp:
+    case Kind::SecondFinger:
+    case Kind::TouchCancel:
+        return Device::Finger;
+    case Kind::PenHover:
+    case Kind::PenDown:
+    case Kind::PenMove:
+    case Kind::PenUp:
+        return Device::Pen;
+    default:
+        return Device::None;
+    }
+}
+
 const char* buttonName(Qt::MouseButton button)
 {
     return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
@@ -312,6 +347,10 @@ struct Coverage
     qint64 eventsDuringOtherDrag = 0;
     qint64 eventsDuringCapture = 0;
     qint64 eventsWithFingerDown = 0;
+    // Devices in the middle of one another's gestures.
+    qint64 keysDuringPointerDrag = 0;
+    qint64 pointerEventsDuringKeyboardDrag = 0;
+    qint64 mouseEventsWithFingerDown = 0;
 };
 
 class Stream
@@ -1084,6 +1123,16 @@ void TestSoakDevices::randomStream()
             ++m_coverage.eventsDuringCapture;
         if (!hands.fingers().empty())
             ++m_coverage.eventsWithFingerDown;
+        const Device device = deviceOf(event.kind);
+        const bool key = device == Device::Keyboard;
+        const bool mouse = device == Device::Mouse;
+        const bool pointer = mouse || device == Device::Finger || device == Device::Pen;
+        if (key && !keyboard->Dragging() && TDragManager::Instance().InProgress())
+            ++m_coverage.keysDuringPointerDrag;
+        if (pointer && keyboard->Dragging())
+            ++m_coverage.pointerEventsDuringKeyboardDrag;
+        if (mouse && !hands.fingers().empty())
+            ++m_coverage.mouseEventsWithFingerDown;
 
         const qint64 holdsBefore = holds.touch + holds.board;
         QString broken = send(event);
@@ -1170,6 +1219,12 @@ void TestSoakDevices::randomStream()
                              .arg(c.eventsDuringOtherDrag)
                              .arg(c.eventsDuringCapture)
                              .arg(c.eventsWithFingerDown);
+    qInfo().noquote() << QStringLiteral("device soak: %1 keys during a drag of another device, %2 "
+                                        "mouse, finger or pen events during a keyboard drag, %3 "
+                                        "mouse events with a finger down")
+                             .arg(c.keysDuringPointerDrag)
+                             .arg(c.pointerEventsDuringKeyboardDrag)
+                             .arg(c.mouseEventsWithFingerDown);
     m_lab = nullptr;
 
     // A stream that never got the devices into their gestures has not tested them; long runs
