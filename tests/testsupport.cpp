@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
 #include "Pictures.h"
+#include "TDragManager.h"
 #include "UMatterials5.h"
+#include "UWasteBoxes5.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace testsupport {
 
@@ -195,6 +198,138 @@ HiddenPictures::HiddenPictures(const QStringList& upperCaseNames)
 HiddenPictures::~HiddenPictures()
 {
     toolkit::SetHiddenPictureNames({});
+}
+
+BenchInvariants::BenchInvariants(Lab& lab)
+    : m_lab(lab), m_lampOn(picture(QStringLiteral("LambOn5"))),
+      m_lampOff(picture(QStringLiteral("LambOff5")))
+{
+}
+
+QString BenchInvariants::check()
+{
+    using toolkit::TDragManager;
+    using toolkit::TGraphicControl;
+    toolkit::TScrollBox* bench = m_lab.bench();
+    if (!bench)
+        return QStringLiteral("the window has no workbench");
+    const auto& controls = bench->Controls();
+    const std::set<const QObject*> alive(controls.begin(), controls.end());
+
+    int boxes = 0;
+    for (TGraphicControl* control : controls) {
+        if (control->parent() != bench || control->Parent() != bench)
+            return QStringLiteral("an object on the bench is not owned by it");
+        if (control->Destroying())
+            return QStringLiteral("a destroyed object is still on the bench");
+        if (qobject_cast<TWastesBox*>(control))
+            ++boxes;
+    }
+    if (boxes != 1)
+        return QStringLiteral("%1 waste boxes on the bench").arg(boxes);
+    // Nothing the window holds lives outside the current workbench, and nothing the bench
+    // owns is missing from it: freed objects are gone once the events are handled.
+    for (TGraphicControl* control : m_lab.form->findChildren<TGraphicControl*>()) {
+        if (!alive.count(control))
+            return QStringLiteral("an object that is not on the current bench survived (%1)")
+                .arg(QLatin1String(control->metaObject()->className()));
+    }
+
+    for (TGraphicControl* control : controls) {
+        if (auto* circuit = qobject_cast<TTestCircuit*>(control)) {
+            TMatterial* sample = circuit->Sample();
+            if (sample && !alive.count(sample))
+                return QStringLiteral("a circuit refers to a sample that is gone");
+            if (sample && sample->Circuit() != circuit)
+                return QStringLiteral("a circuit holds a sample that does not hold it");
+            if (circuit->ConductorIn() != (sample && lightsLamp(sample)))
+                return QStringLiteral("conductor flag %1 with %2 seated")
+                    .arg(circuit->ConductorIn())
+                    .arg(sample ? QLatin1String(sample->metaObject()->className())
+                                : QLatin1String("nothing"));
+            if (sample && sample->BoundsRect().topLeft() !=
+                              circuit->BoundsRect().topLeft() + TTestCircuit::SeatPlace)
+                return QStringLiteral("a seated sample lies at (%1, %2) of its circuit")
+                    .arg(sample->Left() - circuit->Left())
+                    .arg(sample->Top() - circuit->Top());
+            if (const QString lamp = checkLamp(circuit); !lamp.isEmpty())
+                return lamp;
+        } else if (auto* sample = qobject_cast<TMatterial*>(control)) {
+            if (sample->Circuit() && !alive.count(sample->Circuit()))
+                return QStringLiteral("a sample refers to a circuit that is gone");
+            if (sample->Circuit() && sample->Circuit()->Sample() != sample)
+                return QStringLiteral("a sample holds a circuit that does not hold it");
+        }
+    }
+
+    // Only the object that holds the mouse may be in a hand-move.
+    for (TGraphicControl* control : controls) {
+        if (moving(control) && bench->CaptureControl() != control)
+            return QStringLiteral("a %1 moves by hand without holding the mouse")
+                .arg(QLatin1String(control->metaObject()->className()));
+    }
+    if (TGraphicControl* capture = bench->CaptureControl(); capture && !alive.count(capture))
+        return QStringLiteral("the mouse is held by an object that is not on the bench");
+    const TDragManager& drag = TDragManager::Instance();
+    if (drag.Source() && !alive.count(drag.Source()))
+        return QStringLiteral("the drag carries an object that is not on the bench");
+    if (auto* target = qobject_cast<TGraphicControl*>(drag.Target());
+        target && !alive.count(target))
+        return QStringLiteral("the drag aims at an object that is not on the bench");
+
+    if (!m_lab.recorders.errorBox->errors.isEmpty())
+        return QStringLiteral("error box: ") + m_lab.recorders.errorBox->errors.join(" / ");
+    if (!m_lab.recorders.messageBox->messages.isEmpty())
+        return QStringLiteral("message box: ") + m_lab.recorders.messageBox->messages.join(" / ");
+    return {};
+}
+
+bool BenchInvariants::moving(const toolkit::TGraphicControl* control)
+{
+    const auto* object = qobject_cast<const TBenchObject*>(control);
+    return object && object->Moving();
+}
+
+// The lamp as the pupil sees it, wherever it lies in sight with nothing in front of or behind it
+// (what lies behind shows through the lamp's white).
+QString BenchInvariants::checkLamp(const TTestCircuit* circuit)
+{
+    const ShownBench surface(*m_lab.bench());
+    const QRect lamp(circuit->BoundsRect().topLeft() + TTestCircuit::LampPlace, m_lampOn.size());
+    if (!circuit->HasPicture() || !surface.rect().contains(lamp))
+        return {};
+    for (const toolkit::TGraphicControl* other : m_lab.bench()->Controls()) {
+        if (other != circuit && other->Visible() && other->BoundsRect().intersects(lamp))
+            return {};
+    }
+    const bool lit = circuit->SwitchOn() && circuit->ConductorIn();
+    const QImage& expected = lit ? m_lampOn : m_lampOff;
+    // The lamp's last row is the circuit's last row, which carries the focus frame's dots while
+    // the circuit is dragged; a dot there is an inverted pixel.
+    const int framedRow =
+        m_lab.bench()->HasFocusFrame(circuit) ? expected.height() - 1 : expected.height();
+    const QImage shownLamp = surface.image(lamp);
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        const auto* have = reinterpret_cast<const QRgb*>(shownLamp.constScanLine(y));
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb difference = (want[x] ^ have[x]) & 0x00ffffffu;
+            if (difference && !(y == framedRow && difference == 0x00ffffffu))
+                return QStringLiteral("the lamp of a circuit at (%1, %2) (switch %3, conductor %4) "
+                                      "shows #%5 at (%6, %7) of the lamp, not #%8")
+                    .arg(circuit->Left())
+                    .arg(circuit->Top())
+                    .arg(circuit->SwitchOn() ? "on" : "off", circuit->ConductorIn() ? "in" : "out")
+                    .arg(have[x] & 0xffffffu, 6, 16, QLatin1Char('0'))
+                    .arg(x)
+                    .arg(y)
+                    .arg(want[x] & 0xffffffu, 6, 16, QLatin1Char('0'));
+        }
+    }
+    ++m_lampChecks;
+    if (lit)
+        ++m_litLampChecks;
+    return {};
 }
 
 void whenPopupOpens(std::function<void(QWidget*)> action, int seconds)

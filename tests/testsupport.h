@@ -10,6 +10,7 @@
 #include "TSpeedButton.h"
 #include "UBrenvikForm.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class TMatterial;
+class TTestCircuit;
 
 namespace testsupport {
 
@@ -202,6 +204,34 @@ inline constexpr std::array<ExpectedKind, 8> ExpectedKinds{{
 }};
 /// Whether the tests expect @p sample, told apart by its hint, to light the lamp.
 bool lightsLamp(const TMatterial* sample);
+
+/// The bench's invariants that hold after every event, whatever gave the input: one bin, every
+/// object owned by the current bench and nothing left of an old one, circuits and samples paired
+/// both ways and seated in place, each lamp in sight showing what its switch and sample give,
+/// only the object that holds the mouse moving by hand, the drag and the mouse held by objects
+/// still on the bench, and no box shown to the pupil.
+class BenchInvariants
+{
+public:
+    explicit BenchInvariants(Lab& lab);
+    /// An empty text when they all hold, otherwise what broke.
+    QString check();
+
+    /// How many lamps were compared with the screen, and how many of those were lit.
+    qint64 lampChecks() const { return m_lampChecks; }
+    qint64 litLampChecks() const { return m_litLampChecks; }
+
+    static bool moving(const toolkit::TGraphicControl* control);
+
+private:
+    QString checkLamp(const TTestCircuit* circuit);
+
+    Lab& m_lab;
+    QImage m_lampOn;
+    QImage m_lampOff;
+    qint64 m_lampChecks = 0;
+    qint64 m_litLampChecks = 0;
+};
 
 /// Runs @p action once a modal or popup widget is up; fails the test after @p seconds.
 void whenPopupOpens(std::function<void(QWidget*)> action, int seconds = 10);

@@ -7,7 +7,6 @@
 #include "testmain.h"
 #include "testsupport.h"
 
-#include "Pictures.h"
 #include "TApplication.h"
 #include "TDragManager.h"
 #include "UMatterials5.h"
@@ -106,17 +105,9 @@ struct Coverage
     qint64 discards = 0;
     qint64 cleans = 0;
     qint64 switchFlips = 0;
-    qint64 lampChecks = 0;
-    qint64 litLampChecks = 0;
     qint64 eventsDuringDrag = 0;
     qint64 eventsDuringHandMove = 0;
 };
-
-QImage lampPicture(const char* name)
-{
-    return toolkit::LoadPictureResource(QString::fromLatin1(name))
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 class Soak
 {
@@ -297,149 +288,6 @@ private:
     QPoint m_pointer{100, 100};
 };
 
-/// The bench's invariants; an empty text when they all hold.
-class Invariants
-{
-public:
-    explicit Invariants(Lab& lab)
-        : m_lab(lab), m_lampOn(lampPicture("LambOn5")), m_lampOff(lampPicture("LambOff5"))
-    {
-    }
-
-    QString check(Coverage& coverage) const
-    {
-        toolkit::TScrollBox* bench = m_lab.bench();
-        if (!bench)
-            return QStringLiteral("the window has no workbench");
-        const auto& controls = bench->Controls();
-        const std::set<const QObject*> alive(controls.begin(), controls.end());
-
-        int boxes = 0;
-        for (TGraphicControl* control : controls) {
-            if (control->parent() != bench || control->Parent() != bench)
-                return QStringLiteral("an object on the bench is not owned by it");
-            if (control->Destroying())
-                return QStringLiteral("a destroyed object is still on the bench");
-            if (qobject_cast<TWastesBox*>(control))
-                ++boxes;
-        }
-        if (boxes != 1)
-            return QStringLiteral("%1 waste boxes on the bench").arg(boxes);
-        // Nothing the window holds lives outside the current workbench, and nothing the bench
-        // owns is missing from it: freed objects are gone once the events are handled.
-        for (TGraphicControl* control : m_lab.form->findChildren<TGraphicControl*>()) {
-            if (!alive.count(control))
-                return QStringLiteral("an object that is not on the current bench survived (%1)")
-                    .arg(QLatin1String(control->metaObject()->className()));
-        }
-
-        for (TGraphicControl* control : controls) {
-            if (auto* circuit = qobject_cast<TTestCircuit*>(control)) {
-                TMatterial* sample = circuit->Sample();
-                if (sample && !alive.count(sample))
-                    return QStringLiteral("a circuit refers to a sample that is gone");
-                if (sample && sample->Circuit() != circuit)
-                    return QStringLiteral("a circuit holds a sample that does not hold it");
-                if (circuit->ConductorIn() != (sample && lightsLamp(sample)))
-                    return QStringLiteral("conductor flag %1 with %2 seated")
-                        .arg(circuit->ConductorIn())
-                        .arg(sample ? QLatin1String(sample->metaObject()->className())
-                                    : QLatin1String("nothing"));
-                if (sample && sample->BoundsRect().topLeft() !=
-                                  circuit->BoundsRect().topLeft() + TTestCircuit::SeatPlace)
-                    return QStringLiteral("a seated sample lies at (%1, %2) of its circuit")
-                        .arg(sample->Left() - circuit->Left())
-                        .arg(sample->Top() - circuit->Top());
-                if (const QString lamp = checkLamp(circuit, coverage); !lamp.isEmpty())
-                    return lamp;
-            } else if (auto* sample = qobject_cast<TMatterial*>(control)) {
-                if (sample->Circuit() && !alive.count(sample->Circuit()))
-                    return QStringLiteral("a sample refers to a circuit that is gone");
-                if (sample->Circuit() && sample->Circuit()->Sample() != sample)
-                    return QStringLiteral("a sample holds a circuit that does not hold it");
-            }
-        }
-
-        // Only the object that holds the mouse may be in a hand-move.
-        for (TGraphicControl* control : controls) {
-            if (moving(control) && bench->CaptureControl() != control)
-                return QStringLiteral("a %1 moves by hand without holding the mouse")
-                    .arg(QLatin1String(control->metaObject()->className()));
-        }
-        if (TGraphicControl* capture = bench->CaptureControl(); capture && !alive.count(capture))
-            return QStringLiteral("the mouse is held by an object that is not on the bench");
-        const TDragManager& drag = TDragManager::Instance();
-        if (drag.Source() && !alive.count(drag.Source()))
-            return QStringLiteral("the drag carries an object that is not on the bench");
-        if (auto* target = qobject_cast<TGraphicControl*>(drag.Target());
-            target && !alive.count(target))
-            return QStringLiteral("the drag aims at an object that is not on the bench");
-
-        if (!m_lab.recorders.errorBox->errors.isEmpty())
-            return QStringLiteral("error box: ") + m_lab.recorders.errorBox->errors.join(" / ");
-        if (!m_lab.recorders.messageBox->messages.isEmpty())
-            return QStringLiteral("message box: ") +
-                   m_lab.recorders.messageBox->messages.join(" / ");
-        return {};
-    }
-
-    static bool moving(const TGraphicControl* control)
-    {
-        const auto* object = qobject_cast<const TBenchObject*>(control);
-        return object && object->Moving();
-    }
-
-private:
-    // The lamp as the pupil sees it, wherever it lies in sight with nothing in front of or behind
-    // it (what lies behind shows through the lamp's white).
-    QString checkLamp(const TTestCircuit* circuit, Coverage& coverage) const
-    {
-        const ShownBench surface(*m_lab.bench());
-        const QRect lamp(circuit->BoundsRect().topLeft() + TTestCircuit::LampPlace,
-                         m_lampOn.size());
-        if (!circuit->HasPicture() || !surface.rect().contains(lamp))
-            return {};
-        for (const TGraphicControl* other : m_lab.bench()->Controls()) {
-            if (other != circuit && other->Visible() && other->BoundsRect().intersects(lamp))
-                return {};
-        }
-        const bool lit = circuit->SwitchOn() && circuit->ConductorIn();
-        const QImage& expected = lit ? m_lampOn : m_lampOff;
-        // The lamp's last row is the circuit's last row, which carries the focus frame's dots
-        // while the circuit is dragged; a dot there is an inverted pixel.
-        const int framedRow =
-            m_lab.bench()->HasFocusFrame(circuit) ? expected.height() - 1 : expected.height();
-        const QImage shownLamp = surface.image(lamp);
-        for (int y = 0; y < expected.height(); ++y) {
-            const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-            const auto* have = reinterpret_cast<const QRgb*>(shownLamp.constScanLine(y));
-            for (int x = 0; x < expected.width(); ++x) {
-                const QRgb difference = (want[x] ^ have[x]) & 0x00ffffffu;
-                if (difference && !(y == framedRow && difference == 0x00ffffffu))
-                    return QStringLiteral(
-                               "the lamp of a circuit at (%1, %2) (switch %3, conductor %4) "
-                               "shows #%5 at (%6, %7) of the lamp, not #%8")
-                        .arg(circuit->Left())
-                        .arg(circuit->Top())
-                        .arg(circuit->SwitchOn() ? "on" : "off",
-                             circuit->ConductorIn() ? "in" : "out")
-                        .arg(have[x] & 0xffffffu, 6, 16, QLatin1Char('0'))
-                        .arg(x)
-                        .arg(y)
-                        .arg(want[x] & 0xffffffu, 6, 16, QLatin1Char('0'));
-            }
-        }
-        ++coverage.lampChecks;
-        if (lit)
-            ++coverage.litLampChecks;
-        return {};
-    }
-
-    Lab& m_lab;
-    QImage m_lampOn;
-    QImage m_lampOff;
-};
-
 void send(Lab& lab, const Event& event)
 {
     QAction* const commands[] = {lab.form->CMCircuit, lab.form->CMAluminum, lab.form->CMIron,
@@ -547,7 +395,7 @@ void TestSoak::randomStream()
         lab.release(button, QPoint(-200, -200));
 
     Soak soak(lab, seed);
-    Invariants invariants(lab);
+    BenchInvariants invariants(lab);
     // The materials button opens its menu, which blocks until answered; any other popup or modal
     // box has no business opening and fails the run.
     QStringList strayPopups;
@@ -602,7 +450,7 @@ void TestSoak::randomStream()
             longestEvent = event.describe();
         }
 
-        QString broken = invariants.check(coverage);
+        QString broken = invariants.check();
         if (broken.isEmpty() && !strayPopups.isEmpty())
             broken = QStringLiteral("a popup opened: ") + strayPopups.join(QLatin1String(", "));
         if (!broken.isEmpty()) {
@@ -640,8 +488,8 @@ void TestSoak::randomStream()
                              .arg(coverage.discards)
                              .arg(coverage.cleans)
                              .arg(coverage.switchFlips)
-                             .arg(coverage.lampChecks)
-                             .arg(coverage.litLampChecks)
+                             .arg(invariants.lampChecks())
+                             .arg(invariants.litLampChecks())
                              .arg(coverage.eventsDuringDrag)
                              .arg(coverage.eventsDuringHandMove)
                              .arg(menusAnswered);
@@ -653,7 +501,7 @@ void TestSoak::randomStream()
                  "the stream never seated and released a sample");
         QVERIFY2(coverage.discards > 0, "the stream never threw anything away");
         QVERIFY2(coverage.cleans > 0, "the stream never cleaned the bench");
-        QVERIFY2(coverage.lampChecks > 0, "the stream never had a lamp in sight");
+        QVERIFY2(invariants.lampChecks() > 0, "the stream never had a lamp in sight");
     }
 }
 
