@@ -338,7 +338,6 @@ struct Coverage
     qint64 holdWaits = 0;
     qint64 holdDrags = 0;     // waits during which a drag began
     qint64 holdsUnbidden = 0; // fired during an event that was no wait: the run was slow there
-    qint64 holdsLeftByDrop = 0;
     qint64 keyboardDrags = 0;
     qint64 seats = 0;
     qint64 discards = 0;
@@ -499,7 +498,10 @@ public:
     Qt::MouseButtons penButtons() const { return m_penButtons; }
 
 private:
-    int tolerance() const { return m_lab.bench()->InputDevices().Touch().JitterTolerance(); }
+    int tolerance() const
+    {
+        return toolkit::TInputDevices::Of(*m_lab.bench())->Touch().JitterTolerance();
+    }
 
     void fill(Event& event, const Hands& hands, bool holdArmed)
     {
@@ -814,17 +816,14 @@ QString checkTreeAndFocus(Lab& lab)
     return {};
 }
 
-/// Once every input has let go, nothing may still hold the mouse or drag. With
-/// @p dropLeftWorkbenchHold, the workbench's own hold that a drop is known to leave (see
-/// TestSoakDevices::releaseMouse) is let pass.
-QString checkLetGo(Lab& lab, bool dropLeftWorkbenchHold)
+/// Once every input has let go, nothing may still hold the mouse or drag.
+QString checkLetGo(Lab& lab)
 {
     if (TDragManager::Instance().InProgress())
         return QStringLiteral("a drag of a %1 outlived its gesture")
             .arg(className(TDragManager::Instance().Source()));
     if (const TMouseRouter::THolder holder = lab.bench()->MouseHolder();
-        holder != TMouseRouter::THolder::Nobody &&
-        !(dropLeftWorkbenchHold && holder == TMouseRouter::THolder::Workbench))
+        holder != TMouseRouter::THolder::Nobody)
         return QStringLiteral("the mouse is still held (by %1) after every input let go")
             .arg(holder == TMouseRouter::THolder::Control
                      ? QStringLiteral("a %1").arg(className(lab.bench()->CaptureControl()))
@@ -897,34 +896,20 @@ private slots:
 private:
     QString send(const Event& event);
     void releaseMouse(Qt::MouseButton button, QPoint at, bool doubleClick = false);
-    QString checkLetGo() const
-    {
-        return ::checkLetGo(*m_lab, m_dropLeftWorkbenchHold && !m_strict);
-    }
+    QString checkLetGo() const { return ::checkLetGo(*m_lab); }
 
     Lab* m_lab = nullptr;
     Hands* m_hands = nullptr;
     Stream* m_stream = nullptr;
     Coverage m_coverage;
-    bool m_strict = false;
-    bool m_dropLeftWorkbenchHold = false;
 };
 
-// A known fault of the mouse routing: a left press on bare bench makes the workbench hold the
-// mouse; a drag begun meanwhile (Enter, a pen's barrel) and dropped by that left release leaves
-// the workbench holding it, with every button up, until the next mouse event. Such a hold is
-// counted and let pass, unless BRENVIK_DEVSOAK_STRICT=1; any other hold left behind fails.
 void TestSoakDevices::releaseMouse(Qt::MouseButton button, QPoint at, bool doubleClick)
 {
-    const bool dragging = m_lab->bench()->MouseHolder() == TMouseRouter::THolder::Drag;
     if (doubleClick)
         m_lab->doubleClick(button, at);
     else
         m_lab->release(button, at);
-    if (dragging && m_lab->bench()->MouseHolder() == TMouseRouter::THolder::Workbench) {
-        m_dropLeftWorkbenchHold = true;
-        ++m_coverage.holdsLeftByDrop;
-    }
 }
 
 /// Sends @p event; returns what broke when the event checks something itself.
@@ -1053,8 +1038,6 @@ void TestSoakDevices::randomStream()
     const quint32 seed = soakSeed();
     const qint64 events = soakEvents();
     const bool trace = qEnvironmentVariableIntValue("BRENVIK_DEVSOAK_TRACE") != 0;
-    m_strict = qEnvironmentVariableIntValue("BRENVIK_DEVSOAK_STRICT") != 0;
-    m_dropLeftWorkbenchHold = false;
     const QString rerun = QStringLiteral("BRENVIK_DEVSOAK_SEED=%1 BRENVIK_DEVSOAK_EVENTS=%2 "
                                          "QT_QPA_PLATFORM=offscreen %3 randomStream")
                               .arg(seed)
@@ -1153,8 +1136,6 @@ void TestSoakDevices::randomStream()
             ++m_coverage.letGoChecks;
             broken = checkLetGo();
         }
-        if (lab.bench()->MouseHolder() != TMouseRouter::THolder::Workbench)
-            m_dropLeftWorkbenchHold = false;
         if (broken.isEmpty() && !strayPopups.isEmpty())
             broken = QStringLiteral("a popup opened: ") + strayPopups.join(QLatin1String(", "));
         if (!broken.isEmpty()) {
@@ -1200,10 +1181,6 @@ void TestSoakDevices::randomStream()
                .arg(c.holdWaits)
                .arg(c.holdDrags)
                .arg(c.keyboardDrags);
-    qInfo().noquote() << QStringLiteral("device soak: %1 times a drop left the workbench holding "
-                                        "the mouse (the known fault; BRENVIK_DEVSOAK_STRICT=1 "
-                                        "fails on it)")
-                             .arg(c.holdsLeftByDrop);
     qInfo().noquote() << QStringLiteral(
                              "device soak: %1 seats, %2 discards, %3 cleans, %4 lamp checks (%5 "
                              "lit), %6 menus answered; events during a keyboard drag %7, during "

@@ -542,6 +542,23 @@ private slots:
         QCOMPARE(bench.log, (QStringList{"probe down left 10,10", "probe up left 10,10"}));
     }
 
+    // A drag may begin while the bare bench holds the mouse (a device of its own starts it); the
+    // left release that drops it is also the release that ends the bench's hold.
+    void releaseThatDropsADragEndsTheBenchHold()
+    {
+        Bench bench;
+        Probe* probe = bench.add("probe", {50, 50, 40, 40});
+        probe->reportEndDrag();
+        bench.rest({10, 10});
+        bench.press(Qt::LeftButton, {10, 10});
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Workbench);
+        probe->BeginDrag(true);
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Drag);
+        bench.release(Qt::LeftButton, {20, 20});
+        QCOMPARE(bench.log, QStringList{"probe end none"});
+        QCOMPARE(bench.surface->MouseHolder(), TMouseRouter::THolder::Nobody);
+    }
+
     void lostLeftReleaseReachesTheHolderAtTheNextMove()
     {
         Bench bench;

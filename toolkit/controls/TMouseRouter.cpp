@@ -143,7 +143,10 @@ void TMouseRouter::release(const TMouseInput& input)
 {
     switch (Holder()) {
     case THolder::Drag:
-        // No control sees the release that drops the drag.
+        // No control sees the release that drops the drag. A left release also ends a hold of
+        // the bare bench that began before the drag did.
+        if (input.Button == TMouseButton::mbLeft)
+            m_workbenchHolds = false;
         if (input.Button != TMouseButton::mbMiddle)
             TDragManager::Instance().Drop(m_pointer);
         return;
