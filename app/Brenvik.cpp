@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the application object, the laboratory window, the event loop.
 
 #include "CommandLine.h"

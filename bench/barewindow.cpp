@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program costs to start: one plain window with a title, the size of the
 // laboratory window, and nothing in it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the workbench's drawing costs: one hand-move step, a full repaint and a switch flip, each
 // with a crowd of 10, 100 or 1000 strips lying on the workbench.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary arguments to the command-line reader, as main() gets them: the bytes split at
 // each NUL into arguments, after the program's own name.
 #include "CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the program's own decoder of 16-colour icon files.
 #include "IconFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the WAVE header reader, as a Click.wav found in a pupil's folder would.
 #include "WavDuration.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz targets' seed corpora: valid and broken files made by the test fixtures, and
 // command lines good and bad.
 // Usage: makeseeds <program icon> <corpus folder>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a bounded time from its seeds and committed regression cases, in a
 # fresh working corpus. Fails on any crash, leak, sanitizer report or input slower than a second.
 # Usage: run-target.sh <fuzz executable> <seconds> <seed folder> <regression folder> <work folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How fast a freshly started program answers the pupil's first menu, first drag and first click.
 
     scripts/measure-first-use.py [--runs N] PROGRAM [PROGRAM...]

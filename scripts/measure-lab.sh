@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What each pupil costs on a lab server: N copies of the program and N bare Qt windows of the same
 # size (bench/barewindow.cpp) in one private X server, as twenty pupils' copies share one machine.
 # Once every window is shown and no process has used the CPU for a second, each process's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of the program, against a bare Qt window measured the same
 # way, under a private Xvfb. Prints the median of several runs of each.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the program from this checkout, as a school's IT teacher or a
 # school repository would: installs the build dependencies it lacks (apt-get), builds the
 # binary package with dpkg-buildpackage in a copy of the sources, and prints the folder that

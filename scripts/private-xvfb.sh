@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the measuring scripts (sourced by bash): an Xvfb of their own on a free display.
 
 # start_xvfb FOLDER [Xvfb option...]: starts a 1280 x 1024 Xvfb, which picks a free display itself

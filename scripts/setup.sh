@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
 # the program runs natively on a Wayland desktop); with --tests, also those the tests and
 # benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes sure a PulseAudio server with a null sink is reachable, so that the click sound really
 # plays (into nothing) on a headless machine and its completion can be awaited.
 # Idempotent and quick; never fails the caller: without PulseAudio it only prints a note.

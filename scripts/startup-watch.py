@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts one program on $DISPLAY and prints: mapped_ms first_frame_ms vmrss_kib
 # (scripts/measure-startup.sh runs it and takes the medians).
 import ctypes

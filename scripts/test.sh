@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless: the Release build first, then
 # the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
 # fuzz target for about a minute. Warnings are errors in the first two.

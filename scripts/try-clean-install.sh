@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the package as a school's IT teacher meets it: on a fresh, minimal Debian 12 made with
 # debootstrap inside the build area, `apt install ./brenvik_*.deb` (checking that no development
 # package comes along), the menu entry's Exec line started against a private Xvfb of the host

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program read through AT-SPI by a real client, in its own D-Bus session and Xvfb.
 add_test(NAME program_atspi
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik>)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader reads of the built program through AT-SPI, as Orca would: a D-Bus session
 # of its own, the accessibility bus, the program in a private Xvfb with Qt's accessibility always
 # on, and a pyatspi client (atspi_reader.py) that walks the tree while it works the program with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running laboratory window through AT-SPI, as a screen reader does, while a pupil
 works it with the keyboard alone (keys sent with xdotool to the focused window).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program at the classroom's board: the one-button board's hold, and the zoomed window.
 foreach(mode whiteboard zoom)
     add_test(NAME program_board_${mode}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares freshly painted pictures with the committed ones pixel by pixel, for a Qt other than
 // the one that painted the committed files: its rasteriser may move a few pixels of an edge or
 // of the dithering, which nobody would see, while a changed drawing changes far more.

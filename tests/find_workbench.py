@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds the laboratory window's client area in a screenshot (a binary PPM on stdin).
 
 The white workbench is 540 pixels wide and starts 36 pixels to the right of the window's left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mouse and key input as the pupil gives it: sent to the top-level window, as real input arrives,
 // at points of a workbench surface's viewport, each gesture handled to its end before the next.

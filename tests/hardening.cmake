@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as the README's commands build it carries Debian's hardening.
 if(BRENVIK_HARDEN AND NOT BRENVIK_SANITIZE)
     add_test(NAME program_hardening

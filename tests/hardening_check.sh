@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built program with Debian's hardening-check: PIE, stack protector, fortified
 # functions, full RELRO, immediate binding and stack clash protection; and that its code is built
 # for control-flow protection.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks how the program's source files include one another.
 
 - No include cycle between files: a unit is a header with its source file, and the units'

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every source file of the project names its licence in an SPDX line near its top.
 
 Run: licence_headers.py SOURCE_DIR [--add]. With --add, writes the line into the files that lack

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built once per test run: only from the plain build, and run on its own
 # (label "package"), since it compiles the program again.
 if(NOT BRENVIK_SANITIZE)

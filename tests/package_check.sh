@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built once from this checkout by scripts/package.sh and checked as a
 # school's lab would meet it: lintian, the desktop entry and the AppStream data validated, the
 # program hardened, no development package among its dependencies; then the package unpacked

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The committed pictures and click sound must be what paintpictures paints now: to the byte with
 # the Qt that painted them, to within a few pixels with another.
 add_test(NAME pictures_regenerate

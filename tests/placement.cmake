@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The laboratory window in a real X server under each window manager: where it is first seen,
 # and Qt's idea of its position against the server's.
 add_executable(placement_x11 placement_x11.cpp)

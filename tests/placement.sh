@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the placement suite (first argument) in a private X server under one window manager:
 # none, openbox, or Weston's own for its Xwayland (the suite then talks to Xwayland).
 # Exits 77 (skipped) when a tool is missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laboratory window in a real X server, under the window manager the calling script started
 // (named by BRENVIK_WINDOW_MANAGER: none, openbox or weston): where it is first seen, that it is
 // never seen anywhere else, and that Qt's idea of its position agrees with the X server's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program itself: how it ends without a display, and what it touches on a real one.
 add_test(NAME program_nodisplay
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_nodisplay.sh $<TARGET_FILE:brenvik>)

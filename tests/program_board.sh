@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program at the classroom's board, in its own Xvfb with real input from xdotool:
 #   whiteboard  --whiteboard: a still left hold on a strip turns into the right-button drag, and
 #               the strip is seated with the left button alone;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program's command line, with no display at all: --help and --version answer on
 # stdout with status 0; a bad option or value gives one line of error and the usage on stderr,
 # a non-zero status, and no attempt at a display (no word about one).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An idle program costs nothing: on a lab server twenty-five copies sit untouched most of the time,
 # and every wake-up of each is paid for by all. So for ten seconds in which nobody touches it, the
 # built program must make no system call at all: once it has started, and again after a menu

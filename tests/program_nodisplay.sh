@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program started where there is no display: it must say so on stderr and exit with
 # an error of its own, not abort (an abort leaves a core dump and reads like a crash). The
 # message names both desktops the program can use and what it tried: an X display that is not

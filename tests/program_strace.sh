@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program writes no files and talks to nobody but the display and the sound server.
 #
 # Runs the built program in its own Xvfb under strace and uses it as a pupil would: the menu, a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server, driven with real input; and the same pupil on Wayland, in
 # a Weston nested in the X server, natively and through Weston's Xwayland.
 add_test(NAME smoke_xvfb

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program and uses it as a pupil would, with real input: the window with its
 # Greek caption, the materials menu beside the tool panel, a circuit and a copper strip from the
 # menu, the strip seated, the switch closed and the lamp lit, an iron strip thrown into the bin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sound tests build around the player: WAVE files made to measure, a working folder of
 // the test's own (where the bare name "Click.wav" is looked up first), and a machine on which no

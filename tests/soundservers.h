@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound servers of the tests' making, behind the player's seam for its server: one that records
 // what it is asked to play and passes it on to the real server, and scripted ones that report the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the source files include one another (no cycle, rooms one way, platform code in one room),
 # and that each names its licence.
 add_test(NAME include_structure

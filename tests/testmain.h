@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one main of the Qt Test suites: the application object as the program makes it.
 

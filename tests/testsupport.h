@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The laboratory window under test, with recorders in place of the sound player and the boxes,
 // and the gestures a pupil makes with the mouse.

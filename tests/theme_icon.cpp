@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks an icon up by name in the desktop's icon theme, as a menu or a dock would (through the
 // freedesktop.org lookup Qt implements), and prints the sizes found, one per line.
 //   XDG_DATA_DIRS=<root>/usr/share:/usr/share theme_icon <name> [theme]

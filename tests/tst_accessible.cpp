@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads, through Qt's accessibility: the window and buttons by name, the
 // bench as a named group whose children are its objects in stacking order, each with its hint as
 // name, its state in Greek and its place on screen; and the events that announce changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test circuit as the pupil sees it: where a press flips the switch or grabs the circuit, the
 // lamp and switch drawn for each state, the click after the new picture, moves, right-button
 // drags, and the circuit whose picture failed to load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a switch flip holds the window: the click's own length and a small margin, whatever
 // the sound server reports and however late, and the pupil's next press handled right after.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each argument list asks for, and how a bad one is refused (one line of
 // error, then the usage), before anything else happens.
 

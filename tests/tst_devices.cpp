@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finger, a board's pen and a one-button board on the real window: each gesture of the
 // experiment made with them, through Qt's own touch and tablet events, read back from the
 // workbench's pixels and the objects' state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What goes wrong around the program and how it carries on: a picture missing from the resources,
 // a click sound that is missing or broken, no audio device, and an exception inside a handler.
 

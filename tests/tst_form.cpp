@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laboratory window: its settings after both stored layouts, centring, the tool panel, the
 // materials menu, the clean command and the error box.
 

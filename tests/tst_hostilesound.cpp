@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever lies in the pupil's folder under the name Click.wav, a switch flip flips the switch,
 // the window answers within the click's bound, and no box appears: what cannot be played safely
 // is never handed to the sound server, and the desktop's default sound plays instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench operated from the keyboard alone, on the real window: focus order, the focus ring,
 // each key of the key table read back from the workbench's pixels, the whole experiment without
 // a mouse, and the bench never scrolled by a key.

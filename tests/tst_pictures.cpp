@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program carries: found by name in any case, in the sizes, colour depths and
 // palettes the program and the toolkit expect, and laid out where the workbench objects look for
 // their parts. Pixels are read back from the very resources that ship.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material samples: the eight kinds and whether each lights the lamp, where a released strip
 // goes back to, which drops seat a strip and which are refused, and the lamp changing at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A randomised soak: long, seeded streams of what a pupil's mouse and keyboard can do, with the
 // bench's invariants checked after every single event.
 //

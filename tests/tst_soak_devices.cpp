@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A randomised soak of every input device at once: the mouse, the keyboard, a finger, a board's
 // pen and the one-button board's still hold, interleaved and in the middle of one another's
 // gestures. After every event the bench's invariants hold, the accessible tree lists the bench as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowless-control mechanics on their own: stacking, repainting, capture, the manual drag,
 // the focus frame, cursors, hints, scrolling and colour-key transparency, with small test
 // controls on a bare workbench surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waste box: its place and see-through parts, the lid during drags, what it takes and when it
 // hears of it, its own hand-move, the box without its picture, and the whole experiment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window zoomed: the pupil's gestures made at the zoomed screen's own coordinates give the
 // same bench as at factor 1, and what the screen shows is the factor-1 picture in blocks, the
 // focus frame, the open lid and the tool buttons' glyphs included.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that run the built program under Weston: a compositor nested in the
 # private X server of xsession.sh (source that first and call start_display), whose X11 backend
 # turns the X pointer and keyboard into Wayland input, so xdotool drives Wayland programs too.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program under a real window manager, which frames the window only once it is mapped:
 # the whole frame, title bar included, must end up centred on the screen; closed from the window
 # manager, the program ends with status 0. Exits 77 (skipped) when a tool is missing.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that drive the built program in a private X server: the display, the
 # window and a pupil's gestures. Points are in the window's client pixels; the workbench starts
 # 36 pixels in. The caller sets `name` (for its messages) and `program_pid` once it has started

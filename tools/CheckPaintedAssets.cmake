@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints every picture and the click sound afresh and compares them with the committed files, so
 # a change to the painter cannot go in without its output, nor the reverse. The committed files
 # are the reference. With the Qt that painted them (assets/painted-with-qt) every file must match

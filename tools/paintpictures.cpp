@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // paintpictures: draws every picture of the program and synthesises its click sound.
 //
 //   paintpictures <outdir>                  writes <outdir>/pictures/*.bmp, MAINICON.ico, Click.wav
