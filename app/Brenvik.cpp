@@ -5,8 +5,11 @@
 #include "InputOptions.h"
 #include "PlatformAttempts.h"
 #include "TApplication.h"
+#include "TSheetCompanion.h"
 #include "UBrenvikForm.h"
 #include "Zoom.h"
+
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,9 +74,14 @@ int main(int argc, char* argv[])
 
     application.Initialize();
     application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    const TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
+    TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
     // Once the window exists, for `fit`, and before it is shown.
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
                        *form);
+    if (startOptions.worksheet) {
+        // Beside the laboratory once that is on the screen and placed.
+        auto* companion = new TSheetCompanion(*form);
+        QTimer::singleShot(0, companion, &TSheetCompanion::Show);
+    }
     return application.Run();
 }

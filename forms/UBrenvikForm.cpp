@@ -150,6 +150,7 @@ void TBrenvikForm::CleanSBClick()
 void TBrenvikForm::CMCircuitClick()
 {
     auto* circuit = new TTestCircuit(ScrollBox);
+    circuit->SetObserver(FBenchObserver);
     circuit->SetParent(ScrollBox);
     circuit->SetLeft(1);
     circuit->SetTop(1);
