@@ -4,6 +4,7 @@
 #include "Services.h"
 #include "SheetWords.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -47,6 +48,24 @@ Widget* touchable(Widget* widget)
     return widget;
 }
 
+/// Names a row's field by its material and column. A combo box on Linux gives its current
+/// choice as its name, so screen readers hear the field's purpose from the description.
+void describe(QWidget* field, const QString& material, const QString& column)
+{
+    const QString purpose = QStringLiteral("%1: %2").arg(material, column);
+    field->setAccessibleName(purpose);
+    field->setAccessibleDescription(purpose);
+}
+
+/// A screen reader takes the sheet, a window of its own, for a window with its caption.
+QAccessibleInterface* sheetAccessible(const QString& className, QObject* object)
+{
+    auto* sheet = qobject_cast<QWidget*>(object);
+    if (className != QLatin1String("TSheetWindow") || !sheet || !sheet->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(sheet, QAccessible::Window);
+}
+
 QLabel* headerLabel(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -65,6 +84,11 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store,
       m_recorder([this](const QString& material, bool lit) { observe(material, lit); }),
       m_today(QDate::currentDate())
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(sheetAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(sheetwords::Title);
     setAccessibleName(sheetwords::Title);
@@ -121,17 +145,14 @@ QWidget* TSheetWindow::buildTable()
         row.Prediction = touchable(new QComboBox);
         for (TLampGuess guess : PredictionChoices)
             row.Prediction->addItem(sheetwords::Prediction(guess));
-        row.Prediction->setAccessibleName(
-            QStringLiteral("%1: %2").arg(material.Name, sheetwords::PredictionHeader));
+        describe(row.Prediction, material.Name, sheetwords::PredictionHeader);
         row.Observation = touchable(new QLineEdit);
         row.Observation->setReadOnly(true);
-        row.Observation->setAccessibleName(
-            QStringLiteral("%1: %2").arg(material.Name, sheetwords::ObservationHeader));
+        describe(row.Observation, material.Name, sheetwords::ObservationHeader);
         row.Conclusion = touchable(new QComboBox);
         for (TMaterialClass conclusion : ConclusionChoices)
             row.Conclusion->addItem(sheetwords::Conclusion(conclusion));
-        row.Conclusion->setAccessibleName(
-            QStringLiteral("%1: %2").arg(material.Name, sheetwords::ConclusionHeader));
+        describe(row.Conclusion, material.Name, sheetwords::ConclusionHeader);
         row.Note = new QLabel(sheetwords::Unconfirmed);
         row.Note->setAccessibleName(
             QStringLiteral("%1: %2").arg(material.Name, sheetwords::Unconfirmed));
