@@ -7,10 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QList<QString> materials{
-        QStringLiteral("CMAluminum"), QStringLiteral("CMIron"), QStringLiteral("CMCopper"),
-        QStringLiteral("CMPaper"),    QStringLiteral("CMZinc"), QStringLiteral("CMGlass"),
-        QStringLiteral("CMCarbon"),   QStringLiteral("CMWood")};
+    static const QList<QString> materials{QStringLiteral("CMAluminum"), QStringLiteral("CMIron"),
+                                          QStringLiteral("CMCopper"),   QStringLiteral("CMPaper"),
+                                          QStringLiteral("CMZinc"),     QStringLiteral("CMGlass"),
+                                          QStringLiteral("CMCarbon"),   QStringLiteral("CMWood")};
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString why;

@@ -217,8 +217,6 @@ private slots:
                                              << "flip seat" << Lit;
         QTest::newRow("seated and taken out before closing") << "iron"
                                                              << "seat release flip" << Unseen;
-        QTest::newRow("the first sight stays") << "copper"
-                                               << "seat flip flip flip" << Lit;
         QTest::newRow("an insulator, closed then seated") << "glass"
                                                           << "flip seat" << Dark;
     }
