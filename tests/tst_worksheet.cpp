@@ -11,6 +11,8 @@
 #include "TSheetWindow.h"
 #include "UMatterials5.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -453,7 +455,9 @@ private slots:
 
         lab.form->close();
         QVERIFY(!lab.sheet->isVisible());
-        lab.form->close();
+        // A second request, such as the desktop's session ending, asks no more.
+        QCloseEvent again;
+        QApplication::sendEvent(lab.form, &again);
         QCOMPARE(lab.questions->questions.size(), questions);
         QCOMPARE(pdfFiles(folders.documents()).size(), pdfs);
     }
