@@ -51,10 +51,7 @@ TSheetCompanion::TSheetCompanion(TBrenvikForm& lab) : QObject(&lab), m_lab(lab)
     m_lab.installEventFilter(this);
 }
 
-TSheetCompanion::~TSheetCompanion()
-{
-    m_lab.SetBenchObserver(nullptr);
-}
+TSheetCompanion::~TSheetCompanion() = default;
 
 void TSheetCompanion::Show()
 {

@@ -462,6 +462,20 @@ private slots:
         QCOMPARE(pdfFiles(folders.documents()).size(), pdfs);
     }
 
+    void benchFreedAfterTheSheet()
+    {
+        // A cleaned bench is younger than the sheet, so it is freed after it; a seated copper
+        // made before its circuit outlives it there and puts the lamp out, and the sheet must no
+        // longer be listening (AddressSanitizer tells).
+        PrivateFolders folders;
+        SheetLab lab;
+        lab.form->CleanSB->click();
+        TMatterial* copper = lab.addSample("copper");
+        auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        seat(lab, copper, circuit);
+        QCOMPARE(circuit->Sample()->Kind().Command, "CMCopper");
+    }
+
     void newSheetAfterAsking()
     {
         PrivateFolders folders;
