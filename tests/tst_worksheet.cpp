@@ -385,14 +385,16 @@ private slots:
             state.Name = QStringLiteral("Άννα");
             return state.ToJson();
         }();
-        QTest::newRow("cut short") << good.left(good.size() / 2) << "not a JSON object";
-        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "not a JSON object";
+        QTest::newRow("cut short")
+            << good.left(good.size() / 2) << "δεν είναι ολόκληρο ή είναι χαλασμένο";
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
+                                 << "δεν είναι ολόκληρο ή είναι χαλασμένο";
         QTest::newRow("from a newer version")
             << QByteArray(good).replace("\"version\": 1", "\"version\": 2")
-            << "written by a newer version";
+            << "γράφτηκε από νεότερη έκδοση του προγράμματος";
         QTest::newRow("a conclusion without an observation")
             << QByteArray(good).replace("\"conclusion\": \"none\"", "\"conclusion\": \"conductor\"")
-            << "a conclusion without an observation";
+            << "συμπέρασμα χωρίς παρατήρηση";
     }
 
     void unreadableStateIsSetAside()

@@ -70,7 +70,8 @@ public:
     QByteArray ToJson() const;
     /// A sheet read from @p json, whose rows are given back in the order of @p materials
     /// (rows for other materials are dropped, missing ones blank). Nothing when the document is
-    /// not one this version wrote or can read; @p why then says why in a few words.
+    /// not one this version wrote or can read; @p why then says why in a few Greek words, for
+    /// the pupil.
     static std::optional<TSheetState>
     FromJson(const QByteArray& json, const QList<QString>& materials, QString* why = nullptr);
 

@@ -34,7 +34,7 @@ TSheetStore::TLoaded TSheetStore::Load(const QList<QString>& materials) const
         return {TSheetState(materials), {}};
     QString why;
     if (file.size() > MaximumSize)
-        why = QStringLiteral("too large");
+        why = QStringLiteral("είναι πολύ μεγάλο");
     else if (!file.open(QIODevice::ReadOnly))
         why = file.errorString();
     else if (auto state = TSheetState::FromJson(file.readAll(), materials, &why))
