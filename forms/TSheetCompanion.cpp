@@ -56,6 +56,11 @@ TSheetCompanion::~TSheetCompanion() = default;
 void TSheetCompanion::Show()
 {
     m_sheet->adjustSize();
+    // No taller or wider than the screen's free area; the sheet scrolls instead.
+    if (const QScreen* screen = m_lab.screen())
+        m_sheet->resize(
+            m_sheet->size().boundedTo(screen->availableGeometry().size() -
+                                      QSize(0, m_lab.frameGeometry().height() - m_lab.height())));
     // On Wayland the compositor places windows.
     if (toolkit::CanPlaceWindows())
         place();

@@ -17,6 +17,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -96,10 +98,19 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store,
     TSheetStore::TLoaded loaded = m_store.Load(keysOf(m_materials));
     m_state = std::move(loaded.State);
 
-    auto* layout = new QVBoxLayout(this);
+    // Scrolls where the screen is smaller than the zoomed sheet.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildHeading());
     layout->addWidget(buildTable());
     layout->addWidget(buildFoot());
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll);
     connectEditors();
     showState();
     if (!loaded.Notice.isEmpty())
@@ -107,6 +118,13 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store,
 }
 
 TSheetWindow::~TSheetWindow() = default;
+
+QSize TSheetWindow::sizeHint() const
+{
+    // The whole sheet without scrolling, where the screen has room for it.
+    const auto* scroll = findChild<QScrollArea*>();
+    return scroll->widget()->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+}
 
 QWidget* TSheetWindow::buildHeading()
 {

@@ -42,6 +42,8 @@ public:
     ~TSheetWindow() override;
     Q_DISABLE_COPY(TSheetWindow)
 
+    QSize sizeHint() const override;
+
     IBenchObserver& Observer() { return m_recorder; }
     const TSheetState& State() const { return m_state; }
     const TRowWidgets& Row(int index) const { return m_rows.at(index); }
