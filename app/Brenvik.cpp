@@ -79,9 +79,9 @@ int main(int argc, char* argv[])
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
                        *form);
     if (startOptions.worksheet) {
-        // Beside the laboratory once that is on the screen and placed.
-        auto* companion = new TSheetCompanion(*form);
-        QTimer::singleShot(0, companion, &TSheetCompanion::Show);
+        // Made and shown once the laboratory is on the screen and placed, so the laboratory
+        // comes up as soon as it does without the sheet.
+        QTimer::singleShot(0, form, [form] { (new TSheetCompanion(*form))->Show(); });
     }
     return application.Run();
 }
