@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -476,6 +477,24 @@ private slots:
         auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
         seat(lab, copper, circuit);
         QCOMPARE(circuit->Sample()->Kind().Command, "CMCopper");
+    }
+
+    void everyControlIsATouchTarget()
+    {
+        PrivateFolders folders;
+        SheetLab lab;
+        int controls = 0;
+        for (const QWidget* widget : lab.sheet->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus) ||
+                qobject_cast<const QScrollArea*>(widget))
+                continue;
+            ++controls;
+            QVERIFY2(widget->width() >= 24 && widget->height() >= 24,
+                     qPrintable(
+                         widget->accessibleName() +
+                         QStringLiteral(" is %1 x %2").arg(widget->width()).arg(widget->height())));
+        }
+        QVERIFY(controls >= 2 + 8 * 2 + 1 + 3); // name, class, the rows, "Τι έμαθα;", buttons
     }
 
     void newSheetAfterAsking()
