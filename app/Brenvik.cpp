@@ -5,8 +5,11 @@
 #include "InputOptions.h"
 #include "PlatformAttempts.h"
 #include "TApplication.h"
+#include "TSheetCompanion.h"
 #include "UBrenvikForm.h"
 #include "Zoom.h"
+
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,9 +74,14 @@ int main(int argc, char* argv[])
 
     application.Initialize();
     application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
-    const TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
+    TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
     // Once the window exists, for `fit`, and before it is shown.
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
                        *form);
+    if (startOptions.worksheet) {
+        // Made and shown once the laboratory is on the screen and placed, so the laboratory
+        // comes up as soon as it does without the sheet.
+        QTimer::singleShot(0, form, [form] { (new TSheetCompanion(*form))->Show(); });
+    }
     return application.Run();
 }

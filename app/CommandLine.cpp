@@ -81,12 +81,16 @@ struct Options
         QStringLiteral("whiteboard"),
         QStringLiteral("For boards that send only a left button: a left press held still on a "
                        "strip or a circuit turns into the right-button drag.")};
+    QCommandLineOption worksheet{
+        QStringLiteral("worksheet"),
+        QStringLiteral("Open the pupil's worksheet beside the laboratory: predictions, what the "
+                       "lamp showed, conclusions; kept between starts, saved as PDF, printed.")};
     QCommandLineOption zoom{QStringLiteral("zoom"),
                             QStringLiteral("Show the window N times its size (1 to 4, fractions "
                                            "such as 1.5 allowed), or as large as fits the screen."),
                             QStringLiteral("N|fit")};
 
-    QList<QCommandLineOption> all() const { return {help, version, whiteboard, zoom}; }
+    QList<QCommandLineOption> all() const { return {help, version, whiteboard, worksheet, zoom}; }
 };
 
 QString usageText(const Options& options)
@@ -189,6 +193,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
     StartOptions start;
     start.whiteboard = parser.isSet(options.whiteboard);
+    start.worksheet = parser.isSet(options.worksheet);
     if (parser.isSet(options.zoom)) {
         const QString value = parser.value(options.zoom);
         if (value == QLatin1String("fit")) {

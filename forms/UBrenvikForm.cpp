@@ -54,7 +54,13 @@ TBrenvikForm::TBrenvikForm(QWidget* owner)
     Loaded();
 }
 
-TBrenvikForm::~TBrenvikForm() = default;
+TBrenvikForm::~TBrenvikForm()
+{
+    // A strip freed with the bench after this still redraws its circuit, and whoever listened
+    // (a window of its own, freed in any order with the form's other children) must not hear it.
+    for (TTestCircuit* circuit : ScrollBox->findChildren<TTestCircuit*>())
+        circuit->SetObserver(nullptr);
+}
 
 void TBrenvikForm::buildMenu()
 {
@@ -150,6 +156,7 @@ void TBrenvikForm::CleanSBClick()
 void TBrenvikForm::CMCircuitClick()
 {
     auto* circuit = new TTestCircuit(ScrollBox);
+    circuit->SetObserver(FBenchObserver);
     circuit->SetParent(ScrollBox);
     circuit->SetLeft(1);
     circuit->SetTop(1);

@@ -17,6 +17,7 @@ class TScrollBox;
 class TSpeedButton;
 } // namespace toolkit
 struct TSampleKind;
+class IBenchObserver;
 
 /// @brief The laboratory window: a tool panel with the clean and materials buttons, and the
 /// white workbench on which every object lives.
@@ -56,6 +57,9 @@ public:
     /// Each of the eight material commands: one sample of the command's kind.
     void CMSampleClick(const TSampleKind& kind);
 
+    /// Who hears what every circuit made from now on shows; none by default.
+    void SetBenchObserver(IBenchObserver* observer) { FBenchObserver = observer; }
+
     /// Where the materials menu opens, in the window's client pixels.
     QPoint MenuClientPoint() const;
 
@@ -71,4 +75,5 @@ private:
     void placeWasteBox();
 
     std::unique_ptr<Ui::BrenvikForm> FLayout;
+    IBenchObserver* FBenchObserver = nullptr;
 };

@@ -16,8 +16,10 @@ set -euo pipefail
 build=$(realpath -m "${1:-$(dirname "$0")/../build}")
 runs=${2:-7}
 
-names=(brenvik barewindow)
-paths=("$build/app/brenvik" "$build/bench/barewindow")
+# The program alone, with its worksheet beside it, and a bare window; options after the path.
+names=(brenvik brenvik-sheet barewindow)
+paths=("$build/app/brenvik" "$build/app/brenvik" "$build/bench/barewindow")
+options=("" "--worksheet" "")
 for path in "${paths[@]}"; do
     if [[ ! -x $path ]]; then
         echo "missing $path: build the targets brenvik and barewindow in $build first" >&2
@@ -39,17 +41,20 @@ trap cleanup EXIT
 . "$(dirname "$0")/private-xvfb.sh"
 start_xvfb "$work"
 
-measure() {
-    DISPLAY=$display python3 "$(dirname "$0")/startup-watch.py" "$(realpath "$1")"
+measure() { # path [option]
+    # A home of the run's own, where the worksheet keeps its state.
+    # shellcheck disable=SC2086
+    HOME="$work/home" XDG_STATE_HOME="$work/home/state" DISPLAY=$display \
+        python3 "$(dirname "$0")/startup-watch.py" "$(realpath "$1")" $2
 }
 
 # One unrecorded start each, so that both find the libraries in the page cache.
-for path in "${paths[@]}"; do
-    measure "$path" >/dev/null
+for i in "${!paths[@]}"; do
+    measure "${paths[$i]}" "${options[$i]}" >/dev/null
 done
 for ((run = 0; run < runs; ++run)); do
     for i in "${!paths[@]}"; do
-        measure "${paths[$i]}" >>"$work/${names[$i]}.txt"
+        measure "${paths[$i]}" "${options[$i]}" >>"$work/${names[$i]}.txt"
     done
 done
 
@@ -59,9 +64,9 @@ median() { # column of the results file
 }
 
 echo "Median of $runs runs on $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')), Xvfb $display"
-printf '%-12s %12s %16s %12s\n' program "mapped (ms)" "first frame (ms)" "VmRSS (MiB)"
+printf '%-14s %12s %16s %12s\n' program "mapped (ms)" "first frame (ms)" "VmRSS (MiB)"
 for name in "${names[@]}"; do
     rss_kib=$(median "$work/$name.txt" 3)
-    printf '%-12s %12s %16s %12.1f\n' "$name" "$(median "$work/$name.txt" 1)" \
+    printf '%-14s %12s %16s %12.1f\n' "$name" "$(median "$work/$name.txt" 1)" \
         "$(median "$work/$name.txt" 2)" "$(awk -v k="$rss_kib" 'BEGIN { print k / 1024 }')"
 done

@@ -3,9 +3,9 @@
 # Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
 # the program runs natively on a Wayland desktop); with --tests, also those the tests and
 # benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound
-# server, strace, the accessibility bus and a client that reads it, the package checkers, clang's
-# fuzzer, hardening-check...). scripts/package.sh
-# installs the package's own build dependencies.
+# server, strace, the accessibility bus and a client that reads it, pdftotext for the worksheet's
+# PDF, the package checkers, clang's fuzzer, hardening-check...). scripts/package.sh installs the
+# package's own build dependencies.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
@@ -18,7 +18,7 @@ if [ "${1:-}" = "--tests" ]; then
 xvfb xauth x11-utils openbox xdotool imagemagick weston xwayland
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3
-dbus-daemon at-spi2-core python3-pyatspi
+dbus-daemon at-spi2-core python3-pyatspi poppler-utils
 dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme devscripts
 clang-14 libclang-rt-14-dev libfuzzer-14-dev"
 fi

@@ -52,7 +52,8 @@ x11.XSync(display, 0)
 program = sys.argv[1]
 environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
 start = time.monotonic()
-child = subprocess.Popen([program], cwd=os.path.dirname(program) or ".", env=environment,
+# Any further arguments are the program's options.
+child = subprocess.Popen([program, *sys.argv[2:]], cwd=os.path.dirname(program) or ".", env=environment,
                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
 

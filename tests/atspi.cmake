@@ -3,3 +3,7 @@
 add_test(NAME program_atspi
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik>)
 set_tests_properties(program_atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+# The same, with the worksheet beside the laboratory, filled in by the keyboard as well.
+add_test(NAME program_atspi_worksheet
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --worksheet)
+set_tests_properties(program_atspi_worksheet PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)

@@ -3,13 +3,15 @@
 # What a screen reader reads of the built program through AT-SPI, as Orca would: a D-Bus session
 # of its own, the accessibility bus, the program in a private Xvfb with Qt's accessibility always
 # on, and a pyatspi client (atspi_reader.py) that walks the tree while it works the program with
-# the keyboard alone. Exits 77 (skipped) when a tool is missing.
+# the keyboard alone. With --worksheet, the pupil's worksheet opens beside the laboratory and the
+# reader fills it in by the keyboard too. Exits 77 (skipped) when a tool is missing.
 set -eu
 
 program="$(realpath "$1")"
+options="$(shift; echo "$*")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-name=program_atspi
+name=program_atspi${options:+_worksheet}
 . "$here/xsession.sh"
 require_tools Xvfb xdotool dbus-run-session
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -30,14 +32,20 @@ start_display
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null || true; stop_display' EXIT
 
-(cd "$(dirname "$program")" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
+# A home of its own: the worksheet keeps its state there.
+home="$(mktemp -d)"
+trap 'kill "$launcher_pid" 2>/dev/null || true; stop_display; rm -rf "$home"' EXIT
+# shellcheck disable=SC2086
+(cd "$(dirname "$program")" && HOME="$home" XDG_STATE_HOME="$home/state" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program" $options) &
 program_pid=$!
 find_window
 # No window manager: the keys go to the window that has the X input focus.
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
-"$python" "$here/atspi_reader.py" || fail "see above"
+# shellcheck disable=SC2086
+"$python" "$here/atspi_reader.py" $options || fail "see above"
 
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true

@@ -5,7 +5,10 @@ works it with the keyboard alone (keys sent with xdotool to the focused window).
 Checks: the window and the tool buttons by name; the bench, a group named in Greek, with its
 objects as children after menu commands; a keyboard-only experiment (circuit and copper from the
 menu, copper seated by the keyboard drag, the switch closed with Space) after which the circuit's
-description says, in Greek, that the lamp is lit. With --dump it prints the tree and stops.
+description says, in Greek, that the lamp is lit. With --worksheet, the pupil's worksheet too:
+name and class typed, a prediction chosen, the observation read back after the experiment, the
+prediction then locked and the conclusion chosen, all with the keyboard. With --dump it prints the
+tree and stops.
 """
 
 import subprocess
@@ -22,6 +25,8 @@ BENCH = "Πάγκος εργαστηρίου"
 CIRCUIT = "Κύκλωμα δοκιμών"
 COPPER = "Χαλκός"
 BIN = "Κάδος απορριμάτων"
+SHEET = "Φύλλο εργασίας"
+COPPER_ROW = "Έλασμα χαλκού"
 
 
 class Failed(Exception):
@@ -59,13 +64,34 @@ def eventually(what, probe, seconds=10.0):
         pump(0.1)
 
 
-def window():
+def window(caption=CAPTION):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
         for frame in children(app):
-            if frame.name == CAPTION:
+            if frame.name == caption:
                 return frame
     return None
+
+
+def sheet_window():
+    return window(SHEET)
+
+
+def focus_window(caption):
+    """Gives the X input focus to the program's window with this caption (no window manager)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption],
+                           check=True, capture_output=True, text=True).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
+    pump(0.5)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
 def named(root, name, role=None):
@@ -114,9 +140,16 @@ def keys(*names):
         pump(0.25)
 
 
-def tab_until(root, name, limit=8):
+def described(root, description):
+    for node in walk(root):
+        if node.description == description:
+            return node
+    return None
+
+
+def tab_until(root, name, limit=40, role=None, find=None):
     for _ in range(limit):
-        node = named(root, name)
+        node = find(root, name) if find else named(root, name, role)
         if node is not None and focused(node):
             return node
         keys("Tab")
@@ -143,6 +176,21 @@ def check():
     bench = eventually("the bench as a named group", lambda: named(frame, BENCH))
     eventually("the bin on the bench", lambda: bench_names(bench) == [BIN])
 
+    sheet = None
+    if "--worksheet" in sys.argv:
+        sheet = eventually("the worksheet window", sheet_window, 30)
+        focus_window(SHEET)
+        name = tab_until(sheet, "Όνομα", role=pyatspi.ROLE_TEXT)
+        subprocess.run(["xdotool", "type", "--delay", "50", "Eleni"], check=True)
+        keys("Tab")
+        subprocess.run(["xdotool", "type", "--delay", "50", "E2"], check=True)
+        eventually("the name typed", lambda: text_of(name) == "Eleni", 3)
+        prediction = tab_until(sheet, f"{COPPER_ROW}: Η πρόβλεψή μου", find=described)
+        keys("Down")
+        # A combo box is named by its choice.
+        eventually("the prediction read back", lambda: prediction.name == "Θα ανάψει", 3)
+        focus_window(CAPTION)
+
     tab_until(frame, MATERIALS)
     menu(1)
     eventually("the circuit from the menu", lambda: CIRCUIT in bench_names(bench))
@@ -165,13 +213,24 @@ def check():
     eventually("the lamp lit", lambda: "λάμπα αναμμένη" in circuit.description)
     print(f"{CIRCUIT}: {circuit.description}")
 
+    if sheet is not None:
+        seen = described(sheet, f"{COPPER_ROW}: Τι παρατήρησα")
+        eventually("the observation on the sheet", lambda: text_of(seen) == "Η λάμπα άναψε", 5)
+        eventually("the prediction locked", lambda: not enabled(prediction), 3)
+        focus_window(SHEET)
+        conclusion = tab_until(sheet, f"{COPPER_ROW}: Το υλικό είναι", find=described)
+        keys("Down")
+        eventually("the conclusion read back", lambda: conclusion.name == "Αγωγός", 3)
+        print(f"{SHEET}: {seen.description}: {text_of(seen)}; {prediction.description}: "
+              f"{prediction.name}; {conclusion.description}: {conclusion.name}")
+
 
 if __name__ == "__main__":
     try:
         check()
     except Failed as failure:
         print(f"program_atspi: FAILED: {failure}", file=sys.stderr)
-        frame = window()
-        if frame is not None:
-            dump(frame)
+        for frame in (window(), sheet_window()):
+            if frame is not None:
+                dump(frame)
         sys.exit(1)

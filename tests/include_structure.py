@@ -15,7 +15,7 @@ import pathlib
 import re
 import sys
 
-ROOMS = ["app", "forms", "workbench", "toolkit/sound", "toolkit/services", "toolkit/pictures",
+ROOMS = ["app", "forms", "worksheet", "workbench", "toolkit/sound", "toolkit/services", "toolkit/pictures",
          "toolkit/controls", "toolkit/devices", "toolkit/accessibility", "toolkit/platform"]
 PLATFORM_ROOM = "toolkit/platform"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

@@ -103,14 +103,19 @@ timeout 30 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
-# ---- the desktop action for the whiteboard starts the program too -----------------------------
-action_exec="$(sed -n '/^\[Desktop Action whiteboard\]/,/^\[/p' "$desktop" | sed -n 's/^Exec=//p')"
-[ -n "$action_exec" ] || fail "no whiteboard action"
-# shellcheck disable=SC2086
-(cd "$work" && PATH="$root/usr/bin:$PATH" exec $action_exec) &
-program_pid=$!
-find_window
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=""
+# ---- each desktop action (the whiteboard's, the worksheet's) starts the program too ------------
+for action in whiteboard worksheet; do
+    action_exec="$(sed -n "/^\\[Desktop Action $action\\]/,/^\\[/p" "$desktop" | sed -n 's/^Exec=//p')"
+    [ -n "$action_exec" ] || fail "no $action action"
+    grep -q "^Actions=.*\b$action;" "$desktop" || fail "the $action action is not listed in Actions"
+    # A private home, so the worksheet's state and PDFs land there.
+    # shellcheck disable=SC2086
+    (cd "$work" && HOME="$work/home" XDG_STATE_HOME="$work/home/state" \
+        PATH="$root/usr/bin:$PATH" exec $action_exec) &
+    program_pid=$!
+    find_window
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+done
 echo "package: passed"

@@ -27,6 +27,12 @@ StartOptions fitted(bool whiteboard = false)
     return options;
 }
 
+StartOptions withWorksheet(StartOptions options)
+{
+    options.worksheet = true;
+    return options;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -55,6 +61,10 @@ void TestCommandLine::startOptions_data()
     QTest::newRow("zoom 4.0, the upper end") << QStringList{"--zoom", "4.0"} << zoomed(4.0);
     QTest::newRow("zoom fit with whiteboard, as the desktop action starts it")
         << QStringList{"--whiteboard", "--zoom", "fit"} << fitted(true);
+    QTest::newRow("worksheet") << QStringList{"--worksheet"} << withWorksheet({});
+    QTest::newRow("worksheet at the whiteboard, both desktop actions at once")
+        << QStringList{"--whiteboard", "--zoom", "fit", "--worksheet"}
+        << withWorksheet(fitted(true));
     QTest::newRow("the last zoom counts") << QStringList{"--zoom", "3", "--zoom=fit"} << fitted();
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "xcb", "--style",  "Fusion", "-reverse",
@@ -70,6 +80,7 @@ void TestCommandLine::startOptions()
     QCOMPARE(result.action, CommandLine::Action::Run);
     QVERIFY(result.text.isEmpty());
     QCOMPARE(result.options.whiteboard, expected.whiteboard);
+    QCOMPARE(result.options.worksheet, expected.worksheet);
     QCOMPARE(result.options.zoom, expected.zoom);
     QCOMPARE(result.options.zoomFactor, expected.zoomFactor);
 }
@@ -106,6 +117,8 @@ void TestCommandLine::refused_data()
         << QStringList{"--a\nb"} << "Unknown option 'a?b'.";
     QTest::newRow("a whiteboard value")
         << QStringList{"--whiteboard=yes"} << "Unexpected value after '--whiteboard'.";
+    QTest::newRow("a worksheet value")
+        << QStringList{"--worksheet=name.json"} << "Unexpected value after '--worksheet'.";
 }
 
 void TestCommandLine::refused()
@@ -126,8 +139,12 @@ void TestCommandLine::helpAndVersion_data()
     QTest::addColumn<CommandLine::Action>("action");
     QTest::addColumn<QStringList>("mustContain");
 
-    const QStringList help{"Usage: brenvik [options]", "-h, --help", "-v, --version",
-                           "--whiteboard", "--zoom <N|fit>"};
+    const QStringList help{"Usage: brenvik [options]",
+                           "-h, --help",
+                           "-v, --version",
+                           "--whiteboard",
+                           "--worksheet",
+                           "--zoom <N|fit>"};
     const QStringList version{"brenvik " BRENVIK_VERSION "\n"};
     QTest::newRow("--help") << QStringList{"--help"} << CommandLine::Action::ShowHelp << help;
     QTest::newRow("-h") << QStringList{"-h"} << CommandLine::Action::ShowHelp << help;

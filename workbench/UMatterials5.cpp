@@ -95,6 +95,9 @@ void TTestCircuit::DrawCircuit()
     // Repainted in stacking order, so a strip lying on the circuit stays in sight.
     Repaint();
     AnnounceStateChange(this);
+    if (FObserver)
+        FObserver->CircuitShows(
+            {FSample ? &FSample->Kind() : nullptr, FSwitchOn, FSwitchOn && FConductorIn});
 }
 
 QString TTestCircuit::StateText() const

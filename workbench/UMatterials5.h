@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "IBenchObserver.h"
 #include "TBenchObject.h"
 #include "TBitmap.h"
 
@@ -51,6 +52,8 @@ public:
     bool ConductorIn() const { return FConductorIn; }
     bool HasPicture() const { return FCircuitImage != nullptr; }
     TMatterial* Sample() const { return FSample; }
+    /// Who hears of every redraw; none by default. The observer must outlive the circuit.
+    void SetObserver(IBenchObserver* observer) { FObserver = observer; }
 
     // Switch, lamp and contacts in words; grabbed by the battery; Space is a click on the rocker;
     // the contacts take a drop.
@@ -82,6 +85,7 @@ private:
     bool FSwitchOn = false;
     bool FConductorIn = false;
     TMatterial* FSample = nullptr;
+    IBenchObserver* FObserver = nullptr;
 };
 
 /// @brief What tells one kind of sample from another: a row a kind, in the materials menu's

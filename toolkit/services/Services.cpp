@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace toolkit {
@@ -46,6 +47,21 @@ public:
     }
 };
 
+class DesktopQuestionBox final : public IQuestionBox
+{
+public:
+    bool Ask(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, Services::ApplicationTitle(), text,
+                        QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ναι"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
+        box.setDefaultButton(QMessageBox::Yes);
+        showCentred(box);
+        return box.clickedButton() == box.button(QMessageBox::Yes);
+    }
+};
+
 std::unique_ptr<ISoundPlayer>& soundSlot()
 {
     static std::unique_ptr<ISoundPlayer> player;
@@ -61,6 +77,12 @@ std::unique_ptr<IMessageBox>& messageBoxSlot()
 std::unique_ptr<IErrorBox>& errorBoxSlot()
 {
     static std::unique_ptr<IErrorBox> box;
+    return box;
+}
+
+std::unique_ptr<IQuestionBox>& questionBoxSlot()
+{
+    static std::unique_ptr<IQuestionBox> box;
     return box;
 }
 
@@ -97,6 +119,13 @@ IErrorBox& Services::ErrorBox()
     return *errorBoxSlot();
 }
 
+IQuestionBox& Services::QuestionBox()
+{
+    if (!questionBoxSlot())
+        questionBoxSlot() = std::make_unique<DesktopQuestionBox>();
+    return *questionBoxSlot();
+}
+
 std::unique_ptr<ISoundPlayer> Services::SetSound(std::unique_ptr<ISoundPlayer> player)
 {
     return std::exchange(soundSlot(), std::move(player));
@@ -110,6 +139,11 @@ std::unique_ptr<IMessageBox> Services::SetMessageBox(std::unique_ptr<IMessageBox
 std::unique_ptr<IErrorBox> Services::SetErrorBox(std::unique_ptr<IErrorBox> box)
 {
     return std::exchange(errorBoxSlot(), std::move(box));
+}
+
+std::unique_ptr<IQuestionBox> Services::SetQuestionBox(std::unique_ptr<IQuestionBox> box)
+{
+    return std::exchange(questionBoxSlot(), std::move(box));
 }
 
 void ReportException(const std::exception_ptr& error)

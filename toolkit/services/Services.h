@@ -17,6 +17,14 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
 };
 
+/// @brief A modal question with Yes and No: true for Yes.
+class IQuestionBox
+{
+public:
+    virtual ~IQuestionBox() = default;
+    virtual bool Ask(const QString& text) = 0;
+};
+
 /// @brief The box that reports an exception that escaped an event handler.
 class IErrorBox
 {
@@ -35,11 +43,13 @@ public:
     static ISoundPlayer& Sound();
     static IMessageBox& MessageBox();
     static IErrorBox& ErrorBox();
+    static IQuestionBox& QuestionBox();
 
     /// Each setter returns the service it replaces, so a test can put it back.
     static std::unique_ptr<ISoundPlayer> SetSound(std::unique_ptr<ISoundPlayer> player);
     static std::unique_ptr<IMessageBox> SetMessageBox(std::unique_ptr<IMessageBox> box);
     static std::unique_ptr<IErrorBox> SetErrorBox(std::unique_ptr<IErrorBox> box);
+    static std::unique_ptr<IQuestionBox> SetQuestionBox(std::unique_ptr<IQuestionBox> box);
 };
 
 /// Reports an exception in the error box; the program then goes on.

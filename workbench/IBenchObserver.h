@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+struct TSampleKind;
+
+/// @brief What a test circuit shows at one moment: the kind of the strip in its contacts (none
+/// when empty), its switch and its lamp.
+struct TCircuitView
+{
+    const TSampleKind* Seated = nullptr;
+    bool SwitchClosed = false;
+    bool LampLit = false;
+};
+
+/// @brief Someone beside the bench who wants to know what the circuits show: told each time a
+/// circuit is drawn anew (a strip seated or taken out, the switch flipped, the lamp changed).
+/// The bench knows nothing more of it.
+class IBenchObserver
+{
+public:
+    virtual ~IBenchObserver() = default;
+    virtual void CircuitShows(const TCircuitView& view) = 0;
+};

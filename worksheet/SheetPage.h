@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SheetState.h"
+
+#include <QDate>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+/// @brief A material as the sheet shows it: the menu command's name, its caption and picture.
+struct TSheetMaterial
+{
+    QString Key;
+    QString Name;
+    QPixmap Picture;
+};
+
+/// @brief Paints the sheet on one page of @p device through @p painter: the PDF and the printout
+/// are both this page. Greek text in DejaVu Sans, which the package depends on.
+void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TSheetState& state,
+                    const QList<TSheetMaterial>& materials, const QDate& date);
+
+/// @brief What writing the PDF gave: the file written, or why none was.
+struct TPdfResult
+{
+    QString Path;  ///< set when written
+    QString Error; ///< set when not
+};
+
+/// @brief Writes the sheet as an A4 PDF into @p folder (made if missing), named
+/// "Φύλλο εργασίας - <name> - <date>.pdf" with a number added rather than overwrite a file.
+TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
+                         const QList<TSheetMaterial>& materials, const QDate& date);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TSheetRecorder.h"
+
+#include "UMatterials5.h"
+
+#include <utility>
+
+TSheetRecorder::TSheetRecorder(TObserved observed) : m_observed(std::move(observed)) {}
+
+void TSheetRecorder::CircuitShows(const TCircuitView& view)
+{
+    if (view.Seated && view.SwitchClosed)
+        m_observed(QString::fromLatin1(view.Seated->Command), view.LampLit);
+}
