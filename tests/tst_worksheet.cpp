@@ -6,6 +6,8 @@
 #include "testmain.h"
 #include "testsupport.h"
 
+#include "Printing.h"
+
 #include "SheetWords.h"
 #include "TSheetCompanion.h"
 #include "TSheetWindow.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -187,6 +190,16 @@ private slots:
         QVERIFY(!lab.row("wood").Conclusion->isEnabled());
         QVERIFY(lab.row("wood").Prediction->isEnabled());
         QCOMPARE(lab.row("wood").Prediction->currentText(), QStringLiteral("Δεν θα ανάψει"));
+    }
+
+    // Qt's print support comes with the print module at the first print: the module offers the
+    // page printer, and where it is missing (beside this suite) printing says it is unavailable.
+    void printModule()
+    {
+        QLibrary module(QStringLiteral(BRENVIK_PRINT_MODULE));
+        QVERIFY2(module.resolve("brenvik_print_page"), qPrintable(module.errorString()));
+        QCOMPARE(toolkit::PrintPage(nullptr, [](QPainter&, QPagedPaintDevice&) {}),
+                 toolkit::TPrintOutcome::Unavailable);
     }
 
     void seenPredictionIsLocked()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSheetWindow.h"
 
+#include "Printing.h"
 #include "Services.h"
 #include "SheetWords.h"
 
@@ -14,8 +15,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -331,13 +330,12 @@ bool TSheetWindow::SavePdf()
 
 void TSheetWindow::Print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    PaintSheetPage(painter, printer, m_state, m_materials, m_today);
+    const auto outcome =
+        toolkit::PrintPage(this, [this](QPainter& painter, QPagedPaintDevice& device) {
+            PaintSheetPage(painter, device, m_state, m_materials, m_today);
+        });
+    if (outcome == toolkit::TPrintOutcome::Unavailable)
+        tell(QStringLiteral("Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."));
 }
 
 void TSheetWindow::NewSheet()
