@@ -19,7 +19,7 @@ constexpr qint64 MaximumSize = 1 << 20;
 QString StateFolder()
 {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification says a relative path is to be ignored.
+    // A relative XDG_STATE_HOME is to be ignored, as the desktop's base directories rule.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/brenvik");
