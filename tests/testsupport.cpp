@@ -364,4 +364,25 @@ void whenPopupOpens(std::function<void(QWidget*)> action, int seconds)
     watchdog->start(seconds * 1000);
 }
 
+QPoint RandomPointIn(QRandomGenerator& random, const toolkit::TRect& rect)
+{
+    return QPoint(random.bounded(rect.Left, rect.Right), random.bounded(rect.Top, rect.Bottom));
+}
+
+QPoint RandomHotSpot(QRandomGenerator& random, const toolkit::TGraphicControl* control)
+{
+    const toolkit::TRect whole{0, 0, std::max(1, control->Width()), std::max(1, control->Height())};
+    QPoint client;
+    if (qobject_cast<const TTestCircuit*>(control)) {
+        static constexpr toolkit::TRect spots[] = {
+            TTestCircuit::SwitchRect,  TTestCircuit::SwitchBodyRect, TTestCircuit::LampBaseRect,
+            TTestCircuit::BatteryRect, TTestCircuit::ContactsRect,   TTestCircuit::ContactsRect};
+        const int pick = int(random.bounded(7));
+        client = RandomPointIn(random, pick < 6 ? spots[pick] : whole);
+    } else {
+        client = RandomPointIn(random, whole);
+    }
+    return control->BoundsRect().topLeft() + client;
+}
+
 } // namespace testsupport

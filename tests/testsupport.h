@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTest>
 #include <array>
@@ -236,5 +237,11 @@ private:
 
 /// Runs @p action once a modal or popup widget is up; fails the test after @p seconds.
 void whenPopupOpens(std::function<void(QWidget*)> action, int seconds = 10);
+
+/// A random point of @p rect (client pixels), for the soaks' streams.
+QPoint RandomPointIn(QRandomGenerator& random, const toolkit::TRect& rect);
+/// A random point of @p control in workbench pixels, aimed at a circuit's hot spots (its contacts
+/// twice: they are where samples are seated) more often than at the rest of it.
+QPoint RandomHotSpot(QRandomGenerator& random, const toolkit::TGraphicControl* control);
 
 } // namespace testsupport

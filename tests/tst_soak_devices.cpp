@@ -688,29 +688,8 @@ private:
         return QPoint(m_random.bounded(-60, 620), m_random.bounded(-30, 390));
     }
 
-    QPoint inside(const toolkit::TRect& rect)
-    {
-        return QPoint(m_random.bounded(rect.Left, rect.Right),
-                      m_random.bounded(rect.Top, rect.Bottom));
-    }
-
-    QPoint hotSpot(const TGraphicControl* control)
-    {
-        const toolkit::TRect whole{0, 0, std::max(1, control->Width()),
-                                   std::max(1, control->Height())};
-        QPoint client;
-        if (qobject_cast<const TTestCircuit*>(control)) {
-            static constexpr toolkit::TRect spots[] = {
-                TTestCircuit::SwitchRect,   TTestCircuit::SwitchBodyRect,
-                TTestCircuit::LampBaseRect, TTestCircuit::BatteryRect,
-                TTestCircuit::ContactsRect, TTestCircuit::ContactsRect};
-            const int pick = int(m_random.bounded(7));
-            client = inside(pick < 6 ? spots[pick] : whole);
-        } else {
-            client = inside(whole);
-        }
-        return control->BoundsRect().topLeft() + client;
-    }
+    QPoint inside(const toolkit::TRect& rect) { return RandomPointIn(m_random, rect); }
+    QPoint hotSpot(const TGraphicControl* control) { return RandomHotSpot(m_random, control); }
 
     Lab& m_lab;
     QRandomGenerator m_random;
