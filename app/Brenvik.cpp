@@ -3,12 +3,14 @@
 
 #include "CommandLine.h"
 #include "InputOptions.h"
+#include "Language.h"
 #include "PlatformAttempts.h"
 #include "TApplication.h"
 #include "TSheetCompanion.h"
 #include "UBrenvikForm.h"
 #include "Zoom.h"
 
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,7 +47,8 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = ParseCommandLine(arguments);
+    // The desktop's languages, most wanted first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    const CommandLine commandLine = ParseCommandLine(arguments, QLocale::system().uiLanguages());
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -58,6 +61,8 @@ int main(int argc, char* argv[])
         break;
     }
     const StartOptions& startOptions = commandLine.options;
+    // Before the application object, whose start may already have to explain a missing display.
+    toolkit::UseLanguage(startOptions.language);
     // Every workbench reads it when it is made.
     toolkit::InputOptions().whiteboardHold = startOptions.whiteboard;
 
@@ -72,8 +77,9 @@ int main(int argc, char* argv[])
     toolkit::TApplication application(argc, argv);
     qInstallMessageHandler(defaultHandler);
 
+    toolkit::InstallLanguage(application);
     application.Initialize();
-    application.SetTitle(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+    application.SetTitle(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
     TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
     // Once the window exists, for `fit`, and before it is shown.
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Language.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -71,34 +73,75 @@ QStringList withoutQtOptions(const QStringList& arguments)
     return ours;
 }
 
+/// The command line's texts, in the language they are shown in.
+QString say(const toolkit::TDictionary& words, const char* text)
+{
+    return words.Say("CommandLine", text);
+}
+
 struct Options
 {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the program's version and exit.")};
-    QCommandLineOption whiteboard{
-        QStringLiteral("whiteboard"),
-        QStringLiteral("For boards that send only a left button: a left press held still on a "
-                       "strip or a circuit turns into the right-button drag.")};
-    QCommandLineOption worksheet{
-        QStringLiteral("worksheet"),
-        QStringLiteral("Open the pupil's worksheet beside the laboratory: predictions, what the "
-                       "lamp showed, conclusions; kept between starts, saved as PDF, printed.")};
-    QCommandLineOption zoom{QStringLiteral("zoom"),
-                            QStringLiteral("Show the window N times its size (1 to 4, fractions "
-                                           "such as 1.5 allowed), or as large as fits the screen."),
-                            QStringLiteral("N|fit")};
+    explicit Options(const toolkit::TDictionary& words = toolkit::TDictionary())
+        : help{{QStringLiteral("h"), QStringLiteral("help")},
+               say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                            "Δείχνει αυτή τη βοήθεια και τελειώνει."))},
+          version{{QStringLiteral("v"), QStringLiteral("version")},
+                  say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                               "Δείχνει την έκδοση του προγράμματος και "
+                                               "τελειώνει."))},
+          whiteboard{QStringLiteral("whiteboard"),
+                     say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                  "Για πίνακες που στέλνουν μόνο το αριστερό "
+                                                  "κουμπί: ένα αριστερό πάτημα που μένει ακίνητο "
+                                                  "πάνω σε έλασμα ή κύκλωμα γίνεται σύρσιμο με "
+                                                  "το δεξί κουμπί."))},
+          worksheet{QStringLiteral("worksheet"),
+                    say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Ανοίγει το φύλλο εργασίας του μαθητή δίπλα στο "
+                                                 "εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, "
+                                                 "συμπεράσματα· φυλάγεται από τη μια εκκίνηση "
+                                                 "στην άλλη, αποθηκεύεται ως PDF, τυπώνεται."))},
+          zoom{QStringLiteral("zoom"),
+               say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                            "Δείχνει το παράθυρο N φορές το μέγεθός του (1 έως "
+                                            "4, και κλάσματα όπως 1.5) ή όσο μεγάλο χωράει στην "
+                                            "οθόνη.")),
+               QStringLiteral("N|fit")},
+          lang{QStringLiteral("lang"),
+               say(words,
+                   QT_TRANSLATE_NOOP("CommandLine",
+                                     "Δείχνει το πρόγραμμα στη γλώσσα με αυτόν τον κωδικό: %1. "
+                                     "Χωρίς αυτή την επιλογή, στη γλώσσα της επιφάνειας "
+                                     "εργασίας, ή στα ελληνικά."))
+                   .arg(toolkit::AvailableLanguages().join(QStringLiteral(", "))),
+               //: The value of --lang in the help, as in "--lang <CODE>"; capitals, no spaces.
+               say(words, QT_TRANSLATE_NOOP("CommandLine", "ΚΩΔΙΚΟΣ"))}
+    {
+    }
 
-    QList<QCommandLineOption> all() const { return {help, version, whiteboard, worksheet, zoom}; }
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption whiteboard;
+    QCommandLineOption worksheet;
+    QCommandLineOption zoom;
+    QCommandLineOption lang;
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, whiteboard, worksheet, zoom, lang};
+    }
 };
 
-QString usageText(const Options& options)
+QString usageText(const toolkit::TDictionary& words)
 {
-    QString text = QStringLiteral("Usage: %1 [options]\n"
-                                  "Ηλεκτρική αγωγιμότητα: the school experiment on electrical "
-                                  "conductivity.\n\nOptions:\n")
-                       .arg(ProgramName);
+    const Options options(words);
+    QString text =
+        say(words, QT_TRANSLATE_NOOP("CommandLine", "Χρήση: %1 [επιλογές]")).arg(ProgramName) +
+        QLatin1Char('\n') +
+        say(words, QT_TRANSLATE_NOOP("CommandLine", "Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα "
+                                                    "της ηλεκτρικής αγωγιμότητας.")) +
+        QStringLiteral("\n\n") + say(words, QT_TRANSLATE_NOOP("CommandLine", "Επιλογές:")) +
+        QLatin1Char('\n');
     QStringList left;
     for (const QCommandLineOption& option : options.all()) {
         QStringList names;
@@ -128,8 +171,10 @@ QString usageText(const Options& options)
         }
         text += line + QLatin1Char('\n');
     }
-    text += QStringLiteral("\nQt's own options (-platform, -display, -style ...) are passed on to "
-                           "Qt.\n");
+    text += QLatin1Char('\n') +
+            say(words, QT_TRANSLATE_NOOP("CommandLine", "Οι επιλογές του ίδιου του Qt (-platform, "
+                                                        "-display, -style ...) περνούν στο Qt.")) +
+            QLatin1Char('\n');
     return text;
 }
 
@@ -156,11 +201,32 @@ QString oneLine(QString text)
     return text;
 }
 
-CommandLine failure(const QString& error, const Options& options)
+CommandLine failure(const QString& error, const toolkit::TDictionary& words)
 {
     return {CommandLine::Action::Fail,
             {},
-            QStringLiteral("%1: %2\n").arg(ProgramName, oneLine(error)) + usageText(options)};
+            QStringLiteral("%1: %2\n").arg(ProgramName, oneLine(error)) + usageText(words)};
+}
+
+/// Qt's parser says what went wrong in English; the same in the pupil's language.
+QString parseError(const QCommandLineParser& parser, const toolkit::TDictionary& words)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return say(words, QT_TRANSLATE_NOOP("CommandLine", "Άγνωστη επιλογή «%1»."))
+            .arg(unknown.constFirst());
+    if (unknown.size() > 1)
+        return say(words, QT_TRANSLATE_NOOP("CommandLine", "Άγνωστες επιλογές: %1."))
+            .arg(unknown.join(QStringLiteral(", ")));
+    static const QRegularExpression quoted(QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = quoted.match(parser.errorText());
+    if (!match.hasMatch())
+        return parser.errorText();
+    return (match.captured(1) == QLatin1String("Missing")
+                ? say(words, QT_TRANSLATE_NOOP("CommandLine", "Λείπει η τιμή μετά το «%1»."))
+                : say(words, QT_TRANSLATE_NOOP("CommandLine", "Απρόσμενη τιμή μετά το «%1».")))
+        .arg(match.captured(2));
 }
 
 } // namespace
@@ -170,7 +236,7 @@ QString ProgramVersionText()
     return QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(BRENVIK_VERSION));
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& preferredLanguages)
 {
     const Options options;
     QCommandLineParser parser;
@@ -180,18 +246,40 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     QStringList ours = withoutQtOptions(arguments);
     if (ours.isEmpty())
         ours << ProgramName;
-    if (!parser.parse(ours))
-        return failure(parser.errorText(), options);
+    const bool parsed = parser.parse(ours);
+
+    // The language first: every answer below is given in it.
+    const QStringList available = toolkit::AvailableLanguages();
+    StartOptions start;
+    start.language = toolkit::LanguageFor(preferredLanguages, available);
+    if (parsed && parser.isSet(options.lang)) {
+        const QString asked = parser.value(options.lang);
+        if (!toolkit::HasLanguage(asked)) {
+            const toolkit::TDictionary words(start.language);
+            return {CommandLine::Action::Fail,
+                    {},
+                    QStringLiteral("%1: %2\n")
+                        .arg(ProgramName,
+                             oneLine(say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                                  "Άγνωστη γλώσσα «%1». "
+                                                                  "Διαθέσιμες: %2."))
+                                         .arg(asked, available.join(QStringLiteral(", ")))))};
+        }
+        start.language = asked;
+    }
+    const toolkit::TDictionary words(start.language);
+
+    if (!parsed)
+        return failure(parseError(parser, words), words);
     if (parser.isSet(options.help))
-        return {CommandLine::Action::ShowHelp, {}, usageText(options)};
+        return {CommandLine::Action::ShowHelp, {}, usageText(words)};
     if (parser.isSet(options.version))
         return {CommandLine::Action::ShowVersion, {}, ProgramVersionText()};
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("Unexpected argument '%1'.")
+        return failure(say(words, QT_TRANSLATE_NOOP("CommandLine", "Απρόσμενο όρισμα «%1»."))
                            .arg(parser.positionalArguments().constFirst()),
-                       options);
+                       words);
 
-    StartOptions start;
     start.whiteboard = parser.isSet(options.whiteboard);
     start.worksheet = parser.isSet(options.worksheet);
     if (parser.isSet(options.zoom)) {
@@ -201,10 +289,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         } else if (const auto factor = zoomFactor(value)) {
             start.zoomFactor = *factor;
         } else {
-            return failure(QStringLiteral("Bad value '%1' for --zoom: a number from 1 to 4, "
-                                          "or fit.")
+            return failure(say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                        "Λάθος τιμή «%1» για το --zoom: ένας "
+                                                        "αριθμός από 1 έως 4, ή fit."))
                                .arg(value),
-                           options);
+                           words);
         }
     }
     return {CommandLine::Action::Run, start, {}};

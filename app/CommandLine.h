@@ -17,6 +17,7 @@ struct StartOptions
     bool worksheet = false;  ///< the pupil's worksheet opens beside the laboratory
     Zoom zoom = Zoom::Factor;
     double zoomFactor = 1.0; ///< 1 to 4; meaningful when `zoom` is `Zoom::Factor`
+    QString language = QStringLiteral("el"); ///< the code of the language the program speaks
 
     static constexpr double MinimumZoom = 1.0;
     static constexpr double MaximumZoom = 4.0;
@@ -32,7 +33,8 @@ struct CommandLine
         Run,         ///< start the program with `options`
         ShowHelp,    ///< print `text` on standard output, exit 0
         ShowVersion, ///< print `text` on standard output, exit 0
-        Fail         ///< print `text` (a one-line error, then the usage) on stderr, exit 2
+        Fail         ///< print `text` (a one-line error, then the usage unless the
+                     ///< language asked for is unknown) on stderr, exit 2
     };
 
     Action action = Action::Run;
@@ -42,10 +44,13 @@ struct CommandLine
 
 /// @brief Reads the program's arguments, the program's own name first, as main() gets them.
 ///
+/// The language is `--lang`'s, else the first of @p preferredLanguages (the desktop's, most
+/// wanted first) that the program has, else Greek; help and refusals are given in it.
 /// Pure: touches no global state and needs no application object, so that a bad option is
 /// refused before any display is opened. Qt's own start options (-platform, -display, -style ...)
 /// are let through for the application object to take.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseCommandLine(const QStringList& arguments,
+                             const QStringList& preferredLanguages = {});
 
 /// The name and version the program answers --version with.
 QString ProgramVersionText();

@@ -2,6 +2,7 @@
 #include "TSheetCompanion.h"
 
 #include "Glyphs.h"
+#include "Language.h"
 #include "Services.h"
 #include "SheetStore.h"
 #include "TSheetWindow.h"
@@ -105,8 +106,8 @@ bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
         if (!m_asked && m_sheet->State().ChangedSincePdf) {
             m_asked = true;
             if (toolkit::Services::QuestionBox().Ask(
-                    QStringLiteral("Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να "
-                                   "αποθηκευτεί τώρα ως PDF;")))
+                    toolkit::Tr("TSheetCompanion", "Το φύλλο εργασίας άλλαξε από το τελευταίο "
+                                                   "PDF. Να αποθηκευτεί τώρα ως PDF;")))
                 m_sheet->SavePdf();
         }
         m_sheet->close();

@@ -4,6 +4,7 @@
 #include "ui_UBrenvikForm.h"
 
 #include "Glyphs.h"
+#include "Language.h"
 #include "Services.h"
 #include "TInputDevices.h"
 #include "TKeyboard.h"
@@ -66,6 +67,8 @@ void TBrenvikForm::buildMenu()
 {
     Substancespopup = new QMenu(this);
     Substancespopup->setObjectName(QStringLiteral("Substancespopup"));
+    // Its items read from the right in Arabic; the menu itself opens at its usual place.
+    Substancespopup->setLayoutDirection(toolkit::TextDirection());
     N1 = new QAction(this);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setSeparator(true);
@@ -105,7 +108,7 @@ void TBrenvikForm::applyWorkbenchSettings()
 
 void TBrenvikForm::makeBenchOperable()
 {
-    ScrollBox->setAccessibleName(QStringLiteral("Πάγκος εργαστηρίου"));
+    ScrollBox->setAccessibleName(toolkit::Tr("BrenvikForm", "Πάγκος εργαστηρίου"));
     toolkit::TInputDevices::AttachTo(*ScrollBox);
     new toolkit::TKeyboard(ScrollBox);
     // Tab goes through the buttons and then the objects on the bench.

@@ -16,7 +16,8 @@ import re
 import sys
 
 ROOMS = ["app", "forms", "worksheet", "workbench", "toolkit/sound", "toolkit/services", "toolkit/pictures",
-         "toolkit/controls", "toolkit/devices", "toolkit/accessibility", "toolkit/platform"]
+         "toolkit/controls", "toolkit/devices", "toolkit/accessibility", "toolkit/platform",
+         "toolkit/language"]
 PLATFORM_ROOM = "toolkit/platform"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 PLATFORM_HEADER = re.compile(r"^(xcb/|X11/)|/private/|_p\.h$")

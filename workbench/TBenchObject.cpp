@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TBenchObject.h"
 
+#include "Language.h"
 #include "Services.h"
 
 using namespace toolkit;
@@ -26,7 +27,7 @@ void TBenchObject::LoadPictures(std::unique_ptr<TBitmap>& mainPicture, const cha
     try {
         load();
     } catch (const std::exception&) {
-        Services::MessageBox().ShowMessage(QString::fromLatin1(failure));
+        Services::MessageBox().ShowMessage(Tr("TBenchObject", failure));
         mainPicture.reset();
         SetHeight(FallbackSize);
         SetWidth(FallbackSize);

@@ -2,6 +2,7 @@
 #include "UMatterials5.h"
 
 #include "Announcements.h"
+#include "Language.h"
 #include "Services.h"
 
 #include <array>
@@ -14,7 +15,7 @@ using namespace toolkit;
 
 TTestCircuit::TTestCircuit(QObject* owner) : TBenchObject(owner)
 {
-    LoadPictures(FCircuitImage, "Images not loaded", [this] {
+    LoadPictures(FCircuitImage, QT_TRANSLATE_NOOP("TBenchObject", "Images not loaded"), [this] {
         FCircuitImage = LoadPicture("TestCircuit5");
         FCircuitImage->SetTransparent(true);
         FLampOnImage = LoadPicture("LambOn5");
@@ -24,7 +25,7 @@ TTestCircuit::TTestCircuit(QObject* owner) : TBenchObject(owner)
         SetHeight(FCircuitImage->Height());
         SetWidth(FCircuitImage->Width());
     });
-    SetHint(QStringLiteral("Κύκλωμα δοκιμών"));
+    SetHint(Tr("TTestCircuit", "Κύκλωμα δοκιμών"));
     SetShowHint(true);
     composeCircuit();
 
@@ -103,10 +104,11 @@ void TTestCircuit::DrawCircuit()
 QString TTestCircuit::StateText() const
 {
     const bool lit = FSwitchOn && FConductorIn;
-    return QStringLiteral("Διακόπτης %1, λάμπα %2, στις επαφές: %3")
-        .arg(FSwitchOn ? QStringLiteral("κλειστός") : QStringLiteral("ανοιχτός"),
-             lit ? QStringLiteral("αναμμένη") : QStringLiteral("σβηστή"),
-             FSample ? FSample->Hint() : QStringLiteral("τίποτα"));
+    //: What a screen reader says of the circuit: "Switch closed, lamp lit, on the contacts: Copper".
+    return Tr("TTestCircuit", "Διακόπτης %1, λάμπα %2, στις επαφές: %3")
+        .arg(FSwitchOn ? Tr("TTestCircuit", "κλειστός") : Tr("TTestCircuit", "ανοιχτός"),
+             lit ? Tr("TTestCircuit", "αναμμένη") : Tr("TTestCircuit", "σβηστή"),
+             FSample ? FSample->Hint() : Tr("TTestCircuit", "τίποτα"));
 }
 
 std::optional<QPoint> TTestCircuit::HandMovePoint() const
@@ -193,14 +195,15 @@ void TTestCircuit::CircuitDragDrop(QObject* source)
 namespace {
 
 const std::array<TSampleKind, 8> Kinds{{
-    {"CMAluminum", "Aluminium5", "Αργίλιο", true, &TAluminium::Create},
-    {"CMIron", "Iron5", "Σίδηρος", true, &TIron::Create},
-    {"CMCopper", "Copper5", "Χαλκός", true, &TCopper::Create},
-    {"CMPaper", "Paper5", "Χαρτί", false, &TPaper::Create},
-    {"CMZinc", "Zinc5", "Ψευδάργυρος", true, &TZinc::Create},
-    {"CMGlass", "Glass5", "Γυαλί", false, &TGlass::Create},
-    {"CMCarbon", "Carbon5", "Γραφίτης", false, &TCarbon::Create},
-    {"CMWood", "Wood5", "Ξύλο", false, &TWood::Create},
+    // The materials' names, as the pupil hears and reads them on the bench.
+    {"CMAluminum", "Aluminium5", QT_TRANSLATE_NOOP("TMatterial", "Αργίλιο"), true, &TAluminium::Create},
+    {"CMIron", "Iron5", QT_TRANSLATE_NOOP("TMatterial", "Σίδηρος"), true, &TIron::Create},
+    {"CMCopper", "Copper5", QT_TRANSLATE_NOOP("TMatterial", "Χαλκός"), true, &TCopper::Create},
+    {"CMPaper", "Paper5", QT_TRANSLATE_NOOP("TMatterial", "Χαρτί"), false, &TPaper::Create},
+    {"CMZinc", "Zinc5", QT_TRANSLATE_NOOP("TMatterial", "Ψευδάργυρος"), true, &TZinc::Create},
+    {"CMGlass", "Glass5", QT_TRANSLATE_NOOP("TMatterial", "Γυαλί"), false, &TGlass::Create},
+    {"CMCarbon", "Carbon5", QT_TRANSLATE_NOOP("TMatterial", "Γραφίτης"), false, &TCarbon::Create},
+    {"CMWood", "Wood5", QT_TRANSLATE_NOOP("TMatterial", "Ξύλο"), false, &TWood::Create},
 }};
 
 } // namespace
@@ -222,14 +225,15 @@ const TSampleKind& SampleKindMadeBy(TMatterial* (*create)(QObject*, const QStrin
 TMatterial::TMatterial(QObject* owner, const QString& pictureName, const TSampleKind& kind)
     : TBenchObject(owner), FKind(kind)
 {
-    LoadPictures(FImage, "Matterial image not loaded", [this, &pictureName] {
+    LoadPictures(FImage, QT_TRANSLATE_NOOP("TBenchObject", "Matterial image not loaded"),
+                 [this, &pictureName] {
         FImage = std::make_unique<TBitmap>();
         FImage->LoadFromResourceName(pictureName);
         FImage->SetTransparent(false);
         SetHeight(FImage->Height());
         SetWidth(FImage->Width());
     });
-    SetHint(QString::fromUtf8(FKind.Hint));
+    SetHint(Tr("TMatterial", FKind.Hint));
     SetShowHint(true);
 
     OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {
@@ -266,9 +270,10 @@ void TMatterial::WMUser(TMessage& message)
 
 QString TMatterial::StateText() const
 {
-    return QStringLiteral("Δείγμα: %1, %2")
-        .arg(Hint(), FCircuit ? QStringLiteral("στις επαφές ενός κυκλώματος")
-                              : QStringLiteral("ελεύθερο στον πάγκο"));
+    //: What a screen reader says of a strip: "Sample: Copper, free on the bench".
+    return Tr("TMatterial", "Δείγμα: %1, %2")
+        .arg(Hint(), FCircuit ? Tr("TMatterial", "στις επαφές ενός κυκλώματος")
+                              : Tr("TMatterial", "ελεύθερο στον πάγκο"));
 }
 
 std::optional<QPoint> TMatterial::HandMovePoint() const

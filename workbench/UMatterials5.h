@@ -94,7 +94,7 @@ struct TSampleKind
 {
     const char* Command;     ///< the materials menu command that puts one on the workbench
     const char* PictureName; ///< the picture its creator passes to the constructor
-    const char* Hint;        ///< in UTF-8
+    const char* Hint;        ///< in UTF-8, in the program's own language
     bool LightsLamp;         ///< seated in a circuit whose switch is closed
     TMatterial* (*Create)(QObject* owner, const QString& pictureName);
 };

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UWasteBoxes5.h"
 
+#include "Language.h"
 #include "UMatterials5.h"
 
 using namespace toolkit;
 
 TWastesBox::TWastesBox(QObject* owner) : TBenchObject(owner)
 {
-    LoadPictures(FImage, "WasteBox image not loaded", [this] {
+    LoadPictures(FImage, QT_TRANSLATE_NOOP("TBenchObject", "WasteBox image not loaded"), [this] {
         FImage = LoadPicture("WASTEBOX5");
         FImage->SetTransparent(true);
         SetHeight(FImage->Height());
         SetWidth(FImage->Width() / 2);
     });
-    SetHint(QStringLiteral("Κάδος απορριμάτων"));
+    SetHint(Tr("TWastesBox", "Κάδος απορριμάτων"));
     SetShowHint(true);
 
     OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {

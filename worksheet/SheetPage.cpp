@@ -32,13 +32,13 @@ QString fileStem(const TSheetState& state, const QDate& date)
 {
     QString name = state.Name.simplified();
     if (name.isEmpty())
-        name = QStringLiteral("χωρίς όνομα");
+        name = toolkit::Tr("SheetPage", "χωρίς όνομα");
     for (QChar& c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     }
     return QStringLiteral("%1 - %2 - %3")
-        .arg(sheetwords::Title, name, date.toString(QStringLiteral("dd-MM-yyyy")));
+        .arg(sheetwords::Title(), name, date.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
 } // namespace
@@ -54,14 +54,14 @@ void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TS
     painter.setPen(Qt::black);
     painter.setFont(pageFont(device, 18, true));
     painter.drawText(QRectF(0, y, page.width(), 2 * line), Qt::AlignLeft | Qt::AlignVCenter,
-                     sheetwords::Title);
+                     sheetwords::Title());
     y += 2.5 * line;
 
     painter.setFont(pageFont(device, 11));
     const QStringList heading{
-        QStringLiteral("%1: %2").arg(sheetwords::NameLabel, state.Name),
-        QStringLiteral("%1: %2").arg(sheetwords::ClassLabel, state.ClassName),
-        QStringLiteral("%1: %2").arg(sheetwords::DateLabel, sheetwords::LongDate(date))};
+        QStringLiteral("%1: %2").arg(sheetwords::NameLabel(), state.Name),
+        QStringLiteral("%1: %2").arg(sheetwords::ClassLabel(), state.ClassName),
+        QStringLiteral("%1: %2").arg(sheetwords::DateLabel(), sheetwords::LongDate(date))};
     for (const QString& text : heading) {
         painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter, text);
         y += line;
@@ -78,8 +78,8 @@ void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TS
     };
 
     painter.setFont(pageFont(device, 9, true));
-    const QStringList headers{sheetwords::MaterialHeader, sheetwords::PredictionHeader,
-                              sheetwords::ObservationHeader, sheetwords::ConclusionHeader};
+    const QStringList headers{sheetwords::MaterialHeader(), sheetwords::PredictionHeader(),
+                              sheetwords::ObservationHeader(), sheetwords::ConclusionHeader()};
     for (int c = 0; c < Columns; ++c)
         painter.drawText(cell(c, y), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                          headers[c]);
@@ -112,7 +112,7 @@ void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TS
             painter.setFont(pageFont(device, 8));
             painter.drawText(
                 QRectF(seen.left(), seen.top() + half, concluded.right() - seen.left(), half),
-                Qt::AlignLeft | Qt::AlignTop, sheetwords::Unconfirmed);
+                Qt::AlignLeft | Qt::AlignTop, sheetwords::Unconfirmed());
             painter.setFont(pageFont(device, 10));
         } else {
             painter.drawText(seen, Qt::AlignLeft | Qt::AlignVCenter,
@@ -129,7 +129,7 @@ void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TS
 
     painter.setFont(pageFont(device, 11, true));
     painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     sheetwords::LearnedLabel);
+                     sheetwords::LearnedLabel());
     y += line * 1.3;
     painter.setFont(pageFont(device, 11));
     painter.drawText(QRectF(0, y, page.width(), page.height() - y),
@@ -140,8 +140,8 @@ TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
                          const QList<TSheetMaterial>& materials, const QDate& date)
 {
     const QString unwritable =
-        QStringLiteral("Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε "
-                       "όπως ήταν.")
+        toolkit::Tr("SheetPage", "Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο "
+                                 "έμεινε όπως ήταν.")
             .arg(QDir::toNativeSeparators(folder));
     if (!QDir().mkpath(folder))
         return {{}, unwritable};
@@ -156,7 +156,7 @@ TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
     {
         QPdfWriter writer(&file);
         writer.setTitle(fileStem(state, date));
-        writer.setCreator(QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+        writer.setCreator(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetState.h"
 
+#include "Language.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +46,7 @@ std::optional<Value> valueOf(const std::array<std::pair<Value, const char*>, N>&
 std::optional<TSheetState> refuse(QString* why, const char* reason)
 {
     if (why)
-        *why = QString::fromUtf8(reason);
+        *why = toolkit::Tr("TSheetState", reason);
     return std::nullopt;
 }
 
@@ -117,13 +119,15 @@ std::optional<TSheetState> TSheetState::FromJson(const QByteArray& json,
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(why, "δεν είναι ολόκληρο ή είναι χαλασμένο");
+        return refuse(why, QT_TRANSLATE_NOOP("TSheetState", "δεν είναι ολόκληρο ή είναι χαλασμένο"));
     const QJsonObject sheet = document.object();
     const QJsonValue version = sheet.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != Version)
         return refuse(why, version.isDouble() && version.toDouble() > Version
-                               ? "γράφτηκε από νεότερη έκδοση του προγράμματος"
-                               : "δεν έχει έκδοση που γνωρίζει το πρόγραμμα");
+                               ? QT_TRANSLATE_NOOP("TSheetState",
+                                                   "γράφτηκε από νεότερη έκδοση του προγράμματος")
+                               : QT_TRANSLATE_NOOP("TSheetState",
+                                                   "δεν έχει έκδοση που γνωρίζει το πρόγραμμα"));
     const QJsonValue name = sheet.value(QStringLiteral("name"));
     const QJsonValue className = sheet.value(QStringLiteral("class"));
     const QJsonValue learned = sheet.value(QStringLiteral("learned"));
@@ -131,7 +135,7 @@ std::optional<TSheetState> TSheetState::FromJson(const QByteArray& json,
     const QJsonValue rows = sheet.value(QStringLiteral("rows"));
     if (!name.isString() || !className.isString() || !learned.isString() || !changed.isBool() ||
         !rows.isArray())
-        return refuse(why, "λείπει ή είναι λάθος ένα πεδίο");
+        return refuse(why, QT_TRANSLATE_NOOP("TSheetState", "λείπει ή είναι λάθος ένα πεδίο"));
 
     TSheetState state(materials);
     state.Name = name.toString();
@@ -145,13 +149,13 @@ std::optional<TSheetState> TSheetState::FromJson(const QByteArray& json,
         const auto observation = valueOf(GuessWords, row.value(QStringLiteral("observation")));
         const auto conclusion = valueOf(ClassWords, row.value(QStringLiteral("conclusion")));
         if (!value.isObject() || !material.isString() || !prediction || !observation || !conclusion)
-            return refuse(why, "μια γραμμή είναι χαλασμένη");
+            return refuse(why, QT_TRANSLATE_NOOP("TSheetState", "μια γραμμή είναι χαλασμένη"));
         const int index = state.RowOf(material.toString());
         if (index < 0)
             continue;
         // A conclusion without an observation is a file no sheet of ours wrote.
         if (*observation == TLampGuess::None && *conclusion != TMaterialClass::None)
-            return refuse(why, "συμπέρασμα χωρίς παρατήρηση");
+            return refuse(why, QT_TRANSLATE_NOOP("TSheetState", "συμπέρασμα χωρίς παρατήρηση"));
         state.m_rows[index].Prediction = *prediction;
         state.m_rows[index].Observation = *observation;
         state.m_rows[index].Conclusion = *conclusion;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetStore.h"
 
+#include "Language.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,7 +36,7 @@ TSheetStore::TLoaded TSheetStore::Load(const QList<QString>& materials) const
         return {TSheetState(materials), {}};
     QString why;
     if (file.size() > MaximumSize)
-        why = QStringLiteral("είναι πολύ μεγάλο");
+        why = toolkit::Tr("TSheetStore", "είναι πολύ μεγάλο");
     else if (!file.open(QIODevice::ReadOnly))
         why = file.errorString();
     else if (auto state = TSheetState::FromJson(file.readAll(), materials, &why))
@@ -43,10 +45,11 @@ TSheetStore::TLoaded TSheetStore::Load(const QList<QString>& materials) const
     const QString aside = setAside();
     const QString notice =
         aside.isEmpty()
-            ? QStringLiteral("Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.")
+            ? toolkit::Tr("TSheetStore",
+                          "Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.")
                   .arg(why)
-            : QStringLiteral("Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και "
-                             "ξεκινά νέο φύλλο.")
+            : toolkit::Tr("TSheetStore", "Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε "
+                                         "ως «%2» και ξεκινά νέο φύλλο.")
                   .arg(why, QFileInfo(aside).fileName());
     return {TSheetState(materials), notice};
 }

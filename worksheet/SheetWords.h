@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sheet's words, shared by the window and the page it prints.
+// The sheet's words, shared by the window and the page it prints, in the program's language.
 
+#include "Language.h"
 #include "SheetState.h"
 
 #include <QDate>
@@ -12,13 +13,18 @@ namespace sheetwords {
 
 inline const QString Dash = QStringLiteral("—");
 
+inline QString Say(const char* text)
+{
+    return toolkit::Tr("SheetWords", text);
+}
+
 inline QString Prediction(TLampGuess guess)
 {
     switch (guess) {
     case TLampGuess::Lights:
-        return QStringLiteral("Θα ανάψει");
+        return Say(QT_TRANSLATE_NOOP("SheetWords", "Θα ανάψει"));
     case TLampGuess::Dark:
-        return QStringLiteral("Δεν θα ανάψει");
+        return Say(QT_TRANSLATE_NOOP("SheetWords", "Δεν θα ανάψει"));
     case TLampGuess::None:
         break;
     }
@@ -29,9 +35,9 @@ inline QString Observation(TLampGuess seen)
 {
     switch (seen) {
     case TLampGuess::Lights:
-        return QStringLiteral("Η λάμπα άναψε");
+        return Say(QT_TRANSLATE_NOOP("SheetWords", "Η λάμπα άναψε"));
     case TLampGuess::Dark:
-        return QStringLiteral("Η λάμπα δεν άναψε");
+        return Say(QT_TRANSLATE_NOOP("SheetWords", "Η λάμπα δεν άναψε"));
     case TLampGuess::None:
         break;
     }
@@ -42,30 +48,66 @@ inline QString Conclusion(TMaterialClass conclusion)
 {
     switch (conclusion) {
     case TMaterialClass::Conductor:
-        return QStringLiteral("Αγωγός");
+        return Say(QT_TRANSLATE_NOOP("SheetWords", "Αγωγός"));
     case TMaterialClass::Insulator:
-        return QStringLiteral("Μονωτής");
+        return Say(QT_TRANSLATE_NOOP("SheetWords", "Μονωτής"));
     case TMaterialClass::None:
         break;
     }
     return Dash;
 }
 
-inline const QString Unconfirmed = QStringLiteral("Η πρόβλεψη δεν επιβεβαιώθηκε");
-inline const QString Title = QStringLiteral("Φύλλο εργασίας");
-inline const QString NameLabel = QStringLiteral("Όνομα");
-inline const QString ClassLabel = QStringLiteral("Τάξη");
-inline const QString DateLabel = QStringLiteral("Ημερομηνία");
-inline const QString MaterialHeader = QStringLiteral("Υλικό");
-inline const QString PredictionHeader = QStringLiteral("Η πρόβλεψή μου");
-inline const QString ObservationHeader = QStringLiteral("Τι παρατήρησα");
-inline const QString ConclusionHeader = QStringLiteral("Το υλικό είναι");
-inline const QString LearnedLabel = QStringLiteral("Τι έμαθα;");
+inline QString Unconfirmed()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Η πρόβλεψη δεν επιβεβαιώθηκε"));
+}
+inline QString Title()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Φύλλο εργασίας"));
+}
+inline QString NameLabel()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Όνομα"));
+}
+inline QString ClassLabel()
+{
+    //: The pupil's class at school, such as "E2".
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Τάξη"));
+}
+inline QString DateLabel()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Ημερομηνία"));
+}
+inline QString MaterialHeader()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Υλικό"));
+}
+inline QString PredictionHeader()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Η πρόβλεψή μου"));
+}
+inline QString ObservationHeader()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Τι παρατήρησα"));
+}
+inline QString ConclusionHeader()
+{
+    //: A column heading, followed in each row by "Conductor" or "Insulator".
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Το υλικό είναι"));
+}
+inline QString LearnedLabel()
+{
+    return Say(QT_TRANSLATE_NOOP("SheetWords", "Τι έμαθα;"));
+}
 
-/// "16 Δεκεμβρίου 2026", as a Greek pupil writes the date.
+/// "16 Δεκεμβρίου 2026", as a pupil writes the date in the program's language.
 inline QString LongDate(const QDate& date)
 {
-    return QLocale(QLocale::Greek, QLocale::Greece).toString(date, QStringLiteral("d MMMM yyyy"));
+    const QString language = toolkit::CurrentDictionary().Language();
+    const QLocale locale = language == toolkit::NativeLanguage
+                               ? QLocale(QLocale::Greek, QLocale::Greece)
+                               : QLocale(language);
+    return locale.toString(date, QStringLiteral("d MMMM yyyy"));
 }
 
 } // namespace sheetwords

@@ -5,6 +5,8 @@
 #include "Services.h"
 #include "SheetWords.h"
 
+#include "Language.h"
+
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <utility>
+
+using toolkit::Tr;
 
 namespace {
 
@@ -91,8 +95,10 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store,
     }();
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("SheetWindow"));
-    setWindowTitle(sheetwords::Title);
-    setAccessibleName(sheetwords::Title);
+    setWindowTitle(sheetwords::Title());
+    setAccessibleName(sheetwords::Title());
+    // A form of texts: in Arabic it reads, and is laid out, from the right.
+    setLayoutDirection(toolkit::TextDirection());
 
     TSheetStore::TLoaded loaded = m_store.Load(keysOf(m_materials));
     m_state = std::move(loaded.State);
@@ -131,15 +137,15 @@ QWidget* TSheetWindow::buildHeading()
     auto* form = new QFormLayout(heading);
     NameEdit = touchable(new QLineEdit);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setAccessibleName(sheetwords::NameLabel);
+    NameEdit->setAccessibleName(sheetwords::NameLabel());
     ClassEdit = touchable(new QLineEdit);
     ClassEdit->setObjectName(QStringLiteral("ClassEdit"));
-    ClassEdit->setAccessibleName(sheetwords::ClassLabel);
+    ClassEdit->setAccessibleName(sheetwords::ClassLabel());
     DateLabel = new QLabel(sheetwords::LongDate(m_today));
-    DateLabel->setAccessibleName(sheetwords::DateLabel);
-    form->addRow(sheetwords::NameLabel, NameEdit);
-    form->addRow(sheetwords::ClassLabel, ClassEdit);
-    form->addRow(sheetwords::DateLabel, DateLabel);
+    DateLabel->setAccessibleName(sheetwords::DateLabel());
+    form->addRow(sheetwords::NameLabel(), NameEdit);
+    form->addRow(sheetwords::ClassLabel(), ClassEdit);
+    form->addRow(sheetwords::DateLabel(), DateLabel);
     return heading;
 }
 
@@ -147,10 +153,10 @@ QWidget* TSheetWindow::buildTable()
 {
     auto* table = new QWidget;
     auto* grid = new QGridLayout(table);
-    grid->addWidget(headerLabel(sheetwords::MaterialHeader), 0, 0, 1, 2);
-    grid->addWidget(headerLabel(sheetwords::PredictionHeader), 0, 2);
-    grid->addWidget(headerLabel(sheetwords::ObservationHeader), 0, 3);
-    grid->addWidget(headerLabel(sheetwords::ConclusionHeader), 0, 4);
+    grid->addWidget(headerLabel(sheetwords::MaterialHeader()), 0, 0, 1, 2);
+    grid->addWidget(headerLabel(sheetwords::PredictionHeader()), 0, 2);
+    grid->addWidget(headerLabel(sheetwords::ObservationHeader()), 0, 3);
+    grid->addWidget(headerLabel(sheetwords::ConclusionHeader()), 0, 4);
     for (int i = 0; i < m_materials.size(); ++i) {
         const TSheetMaterial& material = m_materials[i];
         TRowWidgets row;
@@ -162,17 +168,17 @@ QWidget* TSheetWindow::buildTable()
         row.Prediction = touchable(new QComboBox);
         for (TLampGuess guess : PredictionChoices)
             row.Prediction->addItem(sheetwords::Prediction(guess));
-        describe(row.Prediction, material.Name, sheetwords::PredictionHeader);
+        describe(row.Prediction, material.Name, sheetwords::PredictionHeader());
         row.Observation = touchable(new QLineEdit);
         row.Observation->setReadOnly(true);
-        describe(row.Observation, material.Name, sheetwords::ObservationHeader);
+        describe(row.Observation, material.Name, sheetwords::ObservationHeader());
         row.Conclusion = touchable(new QComboBox);
         for (TMaterialClass conclusion : ConclusionChoices)
             row.Conclusion->addItem(sheetwords::Conclusion(conclusion));
-        describe(row.Conclusion, material.Name, sheetwords::ConclusionHeader);
-        row.Note = new QLabel(sheetwords::Unconfirmed);
+        describe(row.Conclusion, material.Name, sheetwords::ConclusionHeader());
+        row.Note = new QLabel(sheetwords::Unconfirmed());
         row.Note->setAccessibleName(
-            QStringLiteral("%1: %2").arg(material.Name, sheetwords::Unconfirmed));
+            QStringLiteral("%1: %2").arg(material.Name, sheetwords::Unconfirmed()));
         row.Note->setVisible(false);
         // The note goes under what was seen, in a gentle colour, so the sheet stays narrow
         // enough to sit beside the bench.
@@ -212,10 +218,10 @@ QWidget* TSheetWindow::buildFoot()
 {
     auto* foot = new QWidget;
     auto* layout = new QVBoxLayout(foot);
-    layout->addWidget(new QLabel(sheetwords::LearnedLabel));
+    layout->addWidget(new QLabel(sheetwords::LearnedLabel()));
     LearnedEdit = touchable(new QPlainTextEdit);
     LearnedEdit->setObjectName(QStringLiteral("LearnedEdit"));
-    LearnedEdit->setAccessibleName(sheetwords::LearnedLabel);
+    LearnedEdit->setAccessibleName(sheetwords::LearnedLabel());
     // Tab moves on to the buttons, as in every other field of the sheet.
     LearnedEdit->setTabChangesFocus(true);
     LearnedEdit->setMinimumHeight(4 * fontMetrics().height());
@@ -223,9 +229,9 @@ QWidget* TSheetWindow::buildFoot()
     layout->addWidget(LearnedEdit);
 
     auto* buttons = new QHBoxLayout;
-    SavePdfButton = touchable(new QPushButton(QStringLiteral("Αποθήκευση PDF")));
-    PrintButton = touchable(new QPushButton(QStringLiteral("Εκτύπωση")));
-    NewSheetButton = touchable(new QPushButton(QStringLiteral("Νέο φύλλο")));
+    SavePdfButton = touchable(new QPushButton(Tr("TSheetWindow", "Αποθήκευση PDF")));
+    PrintButton = touchable(new QPushButton(Tr("TSheetWindow", "Εκτύπωση")));
+    NewSheetButton = touchable(new QPushButton(Tr("TSheetWindow", "Νέο φύλλο")));
     for (QPushButton* button : {SavePdfButton, PrintButton, NewSheetButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -237,7 +243,8 @@ QWidget* TSheetWindow::buildFoot()
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_status->setAccessibleName(QStringLiteral("Μήνυμα"));
+    //: The name a screen reader gives the line where the sheet says what happened.
+    m_status->setAccessibleName(Tr("TSheetWindow", "Μήνυμα"));
     layout->addWidget(m_status);
 
     connect(SavePdfButton, &QPushButton::clicked, this, [this] { SavePdf(); });
@@ -300,8 +307,8 @@ void TSheetWindow::showRow(int index)
 void TSheetWindow::keep()
 {
     if (!m_store.Save(m_state))
-        tell(QStringLiteral("Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το "
-                            "πρόγραμμα πριν το αποθηκεύσετε ως PDF.")
+        tell(Tr("TSheetWindow", "Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το "
+                                "πρόγραμμα πριν το αποθηκεύσετε ως PDF.")
                  .arg(m_store.Path()));
 }
 
@@ -324,7 +331,7 @@ bool TSheetWindow::SavePdf()
     }
     m_state.ChangedSincePdf = false;
     keep();
-    tell(QStringLiteral("Το φύλλο αποθηκεύτηκε ως PDF: %1").arg(result.Path));
+    tell(Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1").arg(result.Path));
     return true;
 }
 
@@ -335,13 +342,13 @@ void TSheetWindow::Print()
             PaintSheetPage(painter, device, m_state, m_materials, m_today);
         });
     if (outcome == toolkit::TPrintOutcome::Unavailable)
-        tell(QStringLiteral("Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."));
+        tell(Tr("TSheetWindow", "Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."));
 }
 
 void TSheetWindow::NewSheet()
 {
     if (!toolkit::Services::QuestionBox().Ask(
-            QStringLiteral("Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.")))
+            Tr("TSheetWindow", "Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.")))
         return;
     m_state = TSheetState(keysOf(m_materials));
     keep();

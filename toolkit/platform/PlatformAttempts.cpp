@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlatformAttempts.h"
 
+#include "Language.h"
+
 #include <QRegularExpression>
+
+using toolkit::Tr;
 
 namespace {
 
@@ -14,18 +18,19 @@ QString whyNotX()
 {
     const QByteArray display = qgetenv("DISPLAY");
     return display.isEmpty()
-               ? QStringLiteral("X, but DISPLAY is not set")
-               : QStringLiteral("X, but cannot connect to display ") + quoted(display);
+               ? Tr("PlatformAttempts", "X, αλλά η DISPLAY δεν έχει τιμή")
+               : Tr("PlatformAttempts", "X, αλλά δεν γίνεται σύνδεση με την οθόνη %1")
+                     .arg(quoted(display));
 }
 
 QString whyNotWayland()
 {
     const QByteArray compositor = qgetenv("WAYLAND_DISPLAY");
     return compositor.isEmpty()
-               ? QStringLiteral("Wayland, but WAYLAND_DISPLAY is not set and no compositor "
-                                "answers at \"wayland-0\"")
-               : QStringLiteral("Wayland, but cannot connect to the compositor ") +
-                     quoted(compositor);
+               ? Tr("PlatformAttempts", "Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και "
+                                        "κανένας συνθέτης δεν απαντά στο \"wayland-0\"")
+               : Tr("PlatformAttempts", "Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1")
+                     .arg(quoted(compositor));
 }
 
 } // namespace
@@ -51,18 +56,23 @@ QString PlatformAttempts::Explanation() const
     for (const QString& platform : tried) {
         const bool wayland = platform.startsWith(QLatin1String("wayland"));
         if (m_missing.contains(platform))
-            reasons << (wayland ? QStringLiteral("Wayland, but Qt's Wayland support (the package "
-                                                 "qt6-wayland) is not installed")
-                                : QStringLiteral("\"%1\", which Qt does not have").arg(platform));
+            reasons << (wayland ? Tr("PlatformAttempts",
+                                     "Wayland, αλλά η υποστήριξη Wayland του Qt (το πακέτο "
+                                     "qt6-wayland) δεν είναι εγκατεστημένη")
+                                : Tr("PlatformAttempts", "\"%1\", που το Qt δεν το έχει")
+                                      .arg(platform));
         else if (platform == QLatin1String("xcb"))
             reasons << whyNotX();
         else if (wayland)
             reasons << whyNotWayland();
         else
-            reasons << QStringLiteral("\"%1\", which could not start").arg(platform);
+            reasons << Tr("PlatformAttempts", "\"%1\", που δεν μπόρεσε να ξεκινήσει")
+                           .arg(platform);
     }
-    return QStringLiteral("no display to show the window on: tried ") +
-           reasons.join(QStringLiteral("; tried ")) +
-           QStringLiteral(". The program needs a graphical desktop: an X display or a Wayland "
-                          "compositor.");
+    //: Between two of the desktops tried, in "tried X ...; tried Wayland ...".
+    const QString between = Tr("PlatformAttempts", "· δοκιμάστηκε ");
+    return Tr("PlatformAttempts", "δεν υπάρχει οθόνη για να φανεί το παράθυρο: δοκιμάστηκε %1. "
+                                  "Το πρόγραμμα χρειάζεται γραφικό περιβάλλον: οθόνη X ή "
+                                  "συνθέτη Wayland.")
+        .arg(reasons.join(between));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services.h"
 
+#include "Language.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,8 @@ QString& title()
 /// Shows a modal box centred on the screen, as the class library does for its message boxes.
 void showCentred(QMessageBox& box)
 {
+    // Arabic reads from the right, its box too.
+    box.setLayoutDirection(TextDirection());
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -54,8 +58,8 @@ public:
     {
         QMessageBox box(QMessageBox::Question, Services::ApplicationTitle(), text,
                         QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ναι"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Όχι"));
+        box.button(QMessageBox::Yes)->setText(Tr("QuestionBox", "Ναι"));
+        box.button(QMessageBox::No)->setText(Tr("QuestionBox", "Όχι"));
         box.setDefaultButton(QMessageBox::Yes);
         showCentred(box);
         return box.clickedButton() == box.button(QMessageBox::Yes);
@@ -154,7 +158,7 @@ void ReportException(const std::exception_ptr& error)
     } catch (const std::exception& exception) {
         text = QString::fromUtf8(exception.what());
     } catch (...) {
-        text = QStringLiteral("Unknown error");
+        text = Tr("ErrorBox", "Unknown error");
     }
     Services::ErrorBox().ShowError(text);
 }
