@@ -2,7 +2,8 @@
 # The built program itself: how it ends without a display, and what it touches on a real one.
 add_test(NAME program_nodisplay
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_nodisplay.sh $<TARGET_FILE:brenvik>)
-set_tests_properties(program_nodisplay PROPERTIES TIMEOUT 180)
+# Its explanations are read in English here; the languages have a test of their own.
+set_tests_properties(program_nodisplay PROPERTIES TIMEOUT 180 ENVIRONMENT LANGUAGE=en)
 
 add_test(NAME program_strace
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_strace.sh $<TARGET_FILE:brenvik>
@@ -20,4 +21,4 @@ set_tests_properties(program_idle PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 
 add_test(NAME program_commandline
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/program_commandline.sh $<TARGET_FILE:brenvik>)
-set_tests_properties(program_commandline PROPERTIES TIMEOUT 120)
+set_tests_properties(program_commandline PROPERTIES TIMEOUT 120 ENVIRONMENT LANGUAGE=en)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each argument list asks for, and how a bad one is refused (one line of
-// error, then the usage), before anything else happens.
+// error, then the usage), before anything else happens; and the language all that is said in.
 
 #include "CommandLine.h"
 
@@ -46,7 +46,18 @@ private slots:
     void refused();
     void helpAndVersion_data();
     void helpAndVersion();
+    void language_data();
+    void language();
+    void saidInTheLanguage_data();
+    void saidInTheLanguage();
 };
+
+namespace {
+
+/// The desktop of the English rows: their texts are the command line's English.
+const QStringList English{QStringLiteral("en")};
+
+} // namespace
 
 void TestCommandLine::startOptions_data()
 {
@@ -125,7 +136,7 @@ void TestCommandLine::refused()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments, English);
     QCOMPARE(result.action, CommandLine::Action::Fail);
     const QStringList lines = result.text.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), "brenvik: " + error);
@@ -144,7 +155,8 @@ void TestCommandLine::helpAndVersion_data()
                            "-v, --version",
                            "--whiteboard",
                            "--worksheet",
-                           "--zoom <N|fit>"};
+                           "--zoom <N|fit>",
+                           "--lang <CODE>"};
     const QStringList version{"brenvik " BRENVIK_VERSION "\n"};
     QTest::newRow("--help") << QStringList{"--help"} << CommandLine::Action::ShowHelp << help;
     QTest::newRow("-h") << QStringList{"-h"} << CommandLine::Action::ShowHelp << help;
@@ -160,10 +172,82 @@ void TestCommandLine::helpAndVersion()
     QFETCH(QStringList, arguments);
     QFETCH(CommandLine::Action, action);
     QFETCH(QStringList, mustContain);
-    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments, English);
     QCOMPARE(result.action, action);
     for (const QString& part : mustContain)
         QVERIFY2(result.text.contains(part), qPrintable(part + " missing from:\n" + result.text));
+}
+
+void TestCommandLine::language_data()
+{
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("no desktop language") << QStringList{} << QStringList{} << "el";
+    QTest::newRow("the C locale") << QStringList{"C"} << QStringList{} << "el";
+    QTest::newRow("Greek") << QStringList{"el-GR"} << QStringList{} << "el";
+    QTest::newRow("one the program lacks") << QStringList{"de-DE", "de"} << QStringList{} << "el";
+    QTest::newRow("the first it has")
+        << QStringList{"de-DE", "sq-AL", "en-US"} << QStringList{} << "sq";
+    QTest::newRow("a POSIX name") << QStringList{"uk_UA.UTF-8"} << QStringList{} << "uk";
+    QTest::newRow("Arabic of a country") << QStringList{"ar-SY"} << QStringList{} << "ar";
+    QTest::newRow("--lang over the desktop")
+        << QStringList{"sq"} << QStringList{"--lang", "ar"} << "ar";
+    QTest::newRow("--lang el on an English desktop")
+        << QStringList{"en"} << QStringList{"--lang=el"} << "el";
+}
+
+void TestCommandLine::language()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments, desktop);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QCOMPARE(result.options.language, language);
+}
+
+void TestCommandLine::saidInTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole"); // the whole text, or a part of it
+
+    // Greek when the desktop asks for nothing the program has: what was English is Greek too.
+    QTest::newRow("a refusal, in Greek")
+        << QStringList{"de"} << QStringList{"--bogus"}
+        << "brenvik: Άγνωστη επιλογή «bogus».\nΧρήση: brenvik [επιλογές]\n" << false;
+    QTest::newRow("the help, in Greek")
+        << QStringList{} << QStringList{"--help"} << "Χρήση: brenvik [επιλογές]\n" << false;
+    QTest::newRow("a bad zoom, in Ukrainian")
+        << QStringList{"uk"} << QStringList{"--zoom", "9"} << "«9»" << false;
+    QTest::newRow("help asked for in Albanian")
+        << QStringList{"el"} << QStringList{"--lang", "sq", "--help"} << "--lang <KODI>" << false;
+    // An unknown language: one line, in the desktop's language, naming those there are.
+    QTest::newRow("an unknown language")
+        << QStringList{"en"} << QStringList{"--lang", "xx", "--whiteboard"}
+        << "brenvik: Unknown language 'xx'. Available: ar, el, en, sq, uk.\n" << true;
+    QTest::newRow("a language's region is not a code")
+        << QStringList{} << QStringList{"--lang=en-US"}
+        << "brenvik: Άγνωστη γλώσσα «en-US». Διαθέσιμες: ar, el, en, sq, uk.\n" << true;
+}
+
+void TestCommandLine::saidInTheLanguage()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    const CommandLine result = ParseCommandLine(QStringList{"brenvik"} + arguments, desktop);
+    if (whole)
+        QCOMPARE(result.text, text);
+    else
+        QVERIFY2(result.text.contains(text), qPrintable(result.text));
+    // Whatever the language, the syntax a user types stays as it is.
+    if (result.action == CommandLine::Action::ShowHelp)
+        QVERIFY(result.text.contains(QStringLiteral("--zoom <N|fit>")));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
