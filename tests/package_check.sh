@@ -3,7 +3,9 @@
 # The Debian package, built once from this checkout by scripts/package.sh and checked as a
 # school's lab would meet it: lintian, the desktop entry and the AppStream data validated, the
 # program hardened, no development package among its dependencies; then the package unpacked
-# into a temporary root, where its icon is found by name in the hicolor theme and the program,
+# into a temporary root, where the menu entry speaks each language of the program, man shows the
+# Greek manual page by default and the English one in English, the icon is found by name in the
+# hicolor theme and the program,
 # started by its menu entry's Exec line under a private Xvfb, shows its window and reads the
 # click sound installed beside it.
 #
@@ -17,7 +19,7 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 name=package
 . "$(dirname "$0")/xsession.sh"
 require_tools dpkg-buildpackage lintian desktop-file-validate appstreamcli hardening-check \
-    Xvfb xdotool xprop strace
+    Xvfb xdotool xprop strace man
 
 "$source_dir/scripts/package.sh" "$out/package" >"$out.log" 2>&1 || {
     cat "$out.log" >&2
@@ -46,6 +48,12 @@ program="$root/usr/bin/brenvik"
 app_id="io.github.brenvik.brenvik"
 desktop="$root/usr/share/applications/$app_id.desktop"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+group_key() { # key $2 of group $1 of the desktop entry
+    sed -n "/^\[$1\]/,/^\[/p" "$desktop" | sed -n "s/^$2=//p"
+}
+entry() { # key of the desktop entry's main group
+    group_key "Desktop Entry" "$1"
+}
 
 # ---- validators -------------------------------------------------------------------------------
 desktop-file-validate "$desktop" >"$out/desktop-file-validate" 2>&1 || {
@@ -59,14 +67,61 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 # -fcf-protection. Everything else hardening-check knows is required.
 hardening-check --nocfprotection "$program" || fail "the program is not hardened"
 
+# ---- the menu entry in each language of the program -------------------------------------------
+# Every text the entry and its actions show in Greek is there in each translation, and
+# translated: a copy of the Greek is a language forgotten.
+groups="$(printf 'Desktop Entry\n'; entry Actions | tr ';' '\n' | sed '/^$/d; s/^/Desktop Action /')"
+while IFS= read -r group; do
+    for key in Name GenericName Comment Keywords; do
+        greek="$(group_key "$group" "$key")"
+        [ -n "$greek" ] || continue
+        for lang in en sq uk ar; do
+            text="$(group_key "$group" "$key\\[$lang\\]")"
+            [ -n "$text" ] || fail "[$group] has no ${key}[$lang]"
+            [ "$text" != "$greek" ] || fail "[$group] ${key}[$lang] is the Greek text"
+        done
+    done
+done <<EOF
+$groups
+EOF
+echo "package: the menu entry and its actions in en, sq, uk and ar"
+
+# ---- manual pages: Greek by default, English under an English locale --------------------------
+# As a reader's man finds them: through MANPATH (man -M would skip the language folders), the
+# locale given with -L, since a bare machine has only the C locales. Each case: the locale (-
+# for none), a heading of the other language's page that must not show, the page's headings.
+for page in man1 en/man1; do
+    [ -f "$root/usr/share/man/$page/brenvik.1.gz" ] || fail "no manual page $page/brenvik.1.gz"
+done
+while read -r locale foreign headings; do
+    shown="$(set --; [ "$locale" = - ] || set -- -L "$locale"
+             MANPATH="$root/usr/share/man" MANWIDTH=80 man "$@" brenvik 2>&1)" ||
+        fail "man brenvik in locale $locale: $shown"
+    for heading in $headings; do
+        echo "$shown" | grep -qx "$heading" ||
+            fail "man brenvik in locale $locale: no heading $heading in: $(echo "$shown" | head -n 5)"
+    done
+    if echo "$shown" | grep -qx "$foreign"; then
+        fail "man brenvik in locale $locale shows $foreign: the other language's page"
+    fi
+    # The start option that picks the language, in the synopsis and among the options.
+    if ! echo "$shown" | grep -q '\[--lang ' || ! echo "$shown" | grep -qE '^ +--lang [^ ]'; then
+        fail "man brenvik in locale $locale does not tell of --lang"
+    fi
+done <<'EOF'
+-     NAME  ΟΝΟΜΑ ΣΥΝΟΨΗ ΠΕΡΙΓΡΑΦΗ ΕΠΙΛΟΓΕΣ
+el_GR NAME  ΟΝΟΜΑ ΣΥΝΟΨΗ ΠΕΡΙΓΡΑΦΗ ΕΠΙΛΟΓΕΣ
+sq_AL NAME  ΟΝΟΜΑ ΣΥΝΟΨΗ ΠΕΡΙΓΡΑΦΗ ΕΠΙΛΟΓΕΣ
+en    ΟΝΟΜΑ NAME SYNOPSIS DESCRIPTION OPTIONS
+en_GB ΟΝΟΜΑ NAME SYNOPSIS DESCRIPTION OPTIONS
+EOF
+echo "package: man brenvik shows the Greek page by default, the English one in English"
+
 # ---- the installed program answers and finds its icon by name ---------------------------------
 version="$(dpkg-deb -f "$deb" Version)"
 [ "$(env -u DISPLAY "$program" --version)" = "brenvik $version" ] ||
     fail "--version: $(env -u DISPLAY "$program" --version 2>&1)"
 
-entry() { # key of the desktop entry's main group
-    sed -n '/^\[Desktop Entry\]/,/^\[/p' "$desktop" | sed -n "s/^$1=//p"
-}
 icon="$(entry Icon)"
 sizes="$(XDG_DATA_DIRS="$root/usr/share:/usr/share" "$theme_icon" "$icon" | sort -n | tr '\n' ' ')"
 [ "$sizes" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ] ||
