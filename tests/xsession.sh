@@ -94,10 +94,11 @@ menu_is_closed() { [ "$(xdotool search --onlyvisible --class brenvik | wc -l)" -
 nested=0
 
 # Waits for the laboratory window by its Greek caption. Sets window.
+# The caption is the Greek one unless the caller sets `caption` (the program in another language).
 find_window() {
-    window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Ηλεκτρική αγωγιμότητα' |
+    window="$(timeout 60 xdotool search --sync --onlyvisible --name "${caption:-Ηλεκτρική αγωγιμότητα}" |
         head -n 1)"
-    [ -n "$window" ] || fail "no window with the Greek caption"
+    [ -n "$window" ] || fail "no window with the caption ${caption:-Ηλεκτρική αγωγιμότητα}"
 }
 
 menu_pick() { # number of Down presses: 1 is the circuit, 3 iron, 4 copper

@@ -1,460 +1,461 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ar_EG" sourcelanguage="el">
+<TS version="2.1" language="ar" sourcelanguage="el">
 <context>
     <name>BrenvikForm</name>
     <message>
         <source>Ηλεκτρική αγωγιμότητα</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Who may review this translation: a teacher of an Arabic-speaking reception class, or an Arabic-speaking parent; drafted by the developers, not yet reviewed.</translatorcomment>
+        <translation>التوصيل الكهربائي</translation>
     </message>
     <message>
         <source>Καθάρισμα εργαστηρίου</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف طاولة العمل</translation>
     </message>
     <message>
         <source>Υλικά εργαστηρίου</source>
-        <translation type="unfinished"></translation>
+        <translation>المواد</translation>
     </message>
     <message>
         <source>Δοκιμαστικό κύκλωμα</source>
-        <translation type="unfinished"></translation>
+        <translation>دائرة الاختبار</translation>
     </message>
     <message>
         <source>Έλασμα αργιλίου</source>
-        <translation type="unfinished"></translation>
+        <translation>صفيحة ألومنيوم</translation>
     </message>
     <message>
         <source>Έλασμα σιδήρου</source>
-        <translation type="unfinished"></translation>
+        <translation>صفيحة حديد</translation>
     </message>
     <message>
         <source>Έλασμα χαλκού</source>
-        <translation type="unfinished"></translation>
+        <translation>صفيحة نحاس</translation>
     </message>
     <message>
         <source>Χαρτόνι</source>
-        <translation type="unfinished"></translation>
+        <translation>كرتون</translation>
     </message>
     <message>
         <source>Έλασμα ψευδαργύρου</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">صفيحة زنك</translation>
     </message>
     <message>
         <source>Γυάλινη ράβδος</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب من الزجاج</translation>
     </message>
     <message>
         <source>Ράβδος γραφίτη</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب من الغرافيت</translation>
     </message>
     <message>
         <source>Ξύλινη ράβδος</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب من الخشب</translation>
     </message>
     <message>
         <source>Πάγκος εργαστηρίου</source>
-        <translation type="unfinished"></translation>
+        <translation>طاولة العمل</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Δείχνει αυτή τη βοήθεια και τελειώνει.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه المساعدة ثم يخرج.</translation>
     </message>
     <message>
         <source>Δείχνει την έκδοση του προγράμματος και τελειώνει.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض إصدار البرنامج ثم يخرج.</translation>
     </message>
     <message>
         <source>Για πίνακες που στέλνουν μόνο το αριστερό κουμπί: ένα αριστερό πάτημα που μένει ακίνητο πάνω σε έλασμα ή κύκλωμα γίνεται σύρσιμο με το δεξί κουμπί.</source>
-        <translation type="unfinished"></translation>
+        <translation>للسبورات التفاعلية التي ترسل الزر الأيسر فقط: الضغط بالزر الأيسر مع إبقائه ثابتا فوق صفيحة أو دائرة يتحول إلى سحب بالزر الأيمن.</translation>
     </message>
     <message>
         <source>Ανοίγει το φύλλο εργασίας του μαθητή δίπλα στο εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, συμπεράσματα· φυλάγεται από τη μια εκκίνηση στην άλλη, αποθηκεύεται ως PDF, τυπώνεται.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح ورقة عمل التلميذ بجانب المختبر: التوقعات، وماذا أظهر المصباح، والاستنتاجات؛ تبقى محفوظة من تشغيل إلى آخر، ويمكن حفظها بصيغة PDF وطباعتها.</translation>
     </message>
     <message>
         <source>Δείχνει το παράθυρο N φορές το μέγεθός του (1 έως 4, και κλάσματα όπως 1.5) ή όσο μεγάλο χωράει στην οθόνη.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض النافذة أكبر بـ N مرات (من 1 إلى 4، ويمكن استعمال الكسور مثل 1.5)، أو بأكبر حجم تتسع له الشاشة.</translation>
     </message>
     <message>
         <source>Δείχνει το πρόγραμμα στη γλώσσα με αυτόν τον κωδικό: %1. Χωρίς αυτή την επιλογή, στη γλώσσα της επιφάνειας εργασίας, ή στα ελληνικά.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض البرنامج باللغة التي لها هذا الرمز: %1. ومن دون هذا الخيار، يعرضه بلغة سطح المكتب، أو باليونانية.</translation>
     </message>
     <message>
         <source>ΚΩΔΙΚΟΣ</source>
         <extracomment>The value of --lang in the help, as in &quot;--lang &lt;CODE&gt;&quot;; capitals, no spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Χρήση: %1 [επιλογές]</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: %1 [خيارات]</translation>
     </message>
     <message>
         <source>Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα της ηλεκτρικής αγωγιμότητας.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλεκτρική αγωγιμότητα: التجربة المدرسية عن التوصيل الكهربائي.</translation>
     </message>
     <message>
         <source>Επιλογές:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات:</translation>
     </message>
     <message>
         <source>Οι επιλογές του ίδιου του Qt (-platform, -display, -style ...) περνούν στο Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات Qt نفسها (-platform, -display, -style ...) تمرر إلى Qt.</translation>
     </message>
     <message>
         <source>Άγνωστη επιλογή «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف «%1».</translation>
     </message>
     <message>
         <source>Άγνωστες επιλογές: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات غير معروفة: %1.</translation>
     </message>
     <message>
         <source>Λείπει η τιμή μετά το «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة ناقصة بعد «%1».</translation>
     </message>
     <message>
         <source>Απρόσμενη τιμή μετά το «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير متوقعة بعد «%1».</translation>
     </message>
     <message>
         <source>Άγνωστη γλώσσα «%1». Διαθέσιμες: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة غير معروفة «%1». اللغات المتاحة: %2.</translation>
     </message>
     <message>
         <source>Απρόσμενο όρισμα «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير متوقع «%1».</translation>
     </message>
     <message>
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة خاطئة «%1» للخيار --zoom: المطلوب رقم من 1 إلى 4، أو fit.</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>
     <name>PlatformAttempts</name>
     <message>
         <source>X, αλλά η DISPLAY δεν έχει τιμή</source>
-        <translation type="unfinished"></translation>
+        <translation>X، لكن المتغير DISPLAY بلا قيمة</translation>
     </message>
     <message>
         <source>X, αλλά δεν γίνεται σύνδεση με την οθόνη %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X، لكن لا يمكن الاتصال بالشاشة %1</translation>
     </message>
     <message>
         <source>Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και κανένας συνθέτης δεν απαντά στο &quot;wayland-0&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wayland، لكن المتغير WAYLAND_DISPLAY بلا قيمة ولا يجيب أي مُركِّب (compositor) على &quot;wayland-0&quot;</translation>
     </message>
     <message>
         <source>Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wayland، لكن لا يمكن الاتصال بالمُركِّب %1</translation>
     </message>
     <message>
         <source>Wayland, αλλά η υποστήριξη Wayland του Qt (το πακέτο qt6-wayland) δεν είναι εγκατεστημένη</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland، لكن دعم Wayland في Qt (الحزمة qt6-wayland) غير مثبت</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που το Qt δεν το έχει</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;، وهو غير موجود في Qt</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που δεν μπόρεσε να ξεκινήσει</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;، وقد تعذر تشغيله</translation>
     </message>
     <message>
         <source>· δοκιμάστηκε </source>
         <extracomment>Between two of the desktops tried, in &quot;tried X ...; tried Wayland ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>؛ وتمت تجربة </translation>
     </message>
     <message>
         <source>δεν υπάρχει οθόνη για να φανεί το παράθυρο: δοκιμάστηκε %1. Το πρόγραμμα χρειάζεται γραφικό περιβάλλον: οθόνη X ή συνθέτη Wayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشة لعرض النافذة: تمت تجربة %1. يحتاج البرنامج إلى واجهة رسومية: شاشة X أو مُركِّب Wayland.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBox</name>
     <message>
         <source>Ναι</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>Όχι</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>SheetPage</name>
     <message>
         <source>χωρίς όνομα</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا اسم</translation>
     </message>
     <message>
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة ملف PDF في المجلد «%1». بقيت الورقة كما كانت.</translation>
     </message>
 </context>
 <context>
     <name>SheetWords</name>
     <message>
         <source>Θα ανάψει</source>
-        <translation type="unfinished"></translation>
+        <translation>سيضيء</translation>
     </message>
     <message>
         <source>Δεν θα ανάψει</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يضيء</translation>
     </message>
     <message>
         <source>Η λάμπα άναψε</source>
-        <translation type="unfinished"></translation>
+        <translation>أضاء المصباح</translation>
     </message>
     <message>
         <source>Η λάμπα δεν άναψε</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يضئ المصباح</translation>
     </message>
     <message>
         <source>Αγωγός</source>
-        <translation type="unfinished"></translation>
+        <translation>موصل</translation>
     </message>
     <message>
         <source>Μονωτής</source>
-        <translation type="unfinished"></translation>
+        <translation>عازل</translation>
     </message>
     <message>
         <source>Η πρόβλεψη δεν επιβεβαιώθηκε</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتحقق التوقع</translation>
     </message>
     <message>
         <source>Φύλλο εργασίας</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقة العمل</translation>
     </message>
     <message>
         <source>Όνομα</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Τάξη</source>
         <extracomment>The pupil&apos;s class at school, such as &quot;E2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصف</translation>
     </message>
     <message>
         <source>Ημερομηνία</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Υλικό</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة</translation>
     </message>
     <message>
         <source>Η πρόβλεψή μου</source>
-        <translation type="unfinished"></translation>
+        <translation>توقعي</translation>
     </message>
     <message>
         <source>Τι παρατήρησα</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا لاحظت</translation>
     </message>
     <message>
         <source>Το υλικό είναι</source>
         <extracomment>A column heading, followed in each row by &quot;Conductor&quot; or &quot;Insulator&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المادة هي</translation>
     </message>
     <message>
         <source>Τι έμαθα;</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا تعلمت؟</translation>
     </message>
 </context>
 <context>
     <name>TBenchObject</name>
     <message>
         <source>Images not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل الصور</translation>
     </message>
     <message>
         <source>Matterial image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل صورة المادة</translation>
     </message>
     <message>
         <source>WasteBox image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل صورة سلة المهملات</translation>
     </message>
 </context>
 <context>
     <name>TMatterial</name>
     <message>
         <source>Αργίλιο</source>
-        <translation type="unfinished"></translation>
+        <translation>ألومنيوم</translation>
     </message>
     <message>
         <source>Σίδηρος</source>
-        <translation type="unfinished"></translation>
+        <translation>حديد</translation>
     </message>
     <message>
         <source>Χαλκός</source>
-        <translation type="unfinished"></translation>
+        <translation>نحاس</translation>
     </message>
     <message>
         <source>Χαρτί</source>
-        <translation type="unfinished"></translation>
+        <translation>ورق</translation>
     </message>
     <message>
         <source>Ψευδάργυρος</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">زنك</translation>
     </message>
     <message>
         <source>Γυαλί</source>
-        <translation type="unfinished"></translation>
+        <translation>زجاج</translation>
     </message>
     <message>
         <source>Γραφίτης</source>
-        <translation type="unfinished"></translation>
+        <translation>غرافيت</translation>
     </message>
     <message>
         <source>Ξύλο</source>
-        <translation type="unfinished"></translation>
+        <translation>خشب</translation>
     </message>
     <message>
         <source>Δείγμα: %1, %2</source>
         <extracomment>What a screen reader says of a strip: &quot;Sample: Copper, free on the bench&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عينة: %1، %2</translation>
     </message>
     <message>
         <source>στις επαφές ενός κυκλώματος</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">على نقطتي التوصيل في دائرة</translation>
     </message>
     <message>
         <source>ελεύθερο στον πάγκο</source>
-        <translation type="unfinished"></translation>
+        <translation>حرة على طاولة العمل</translation>
     </message>
 </context>
 <context>
     <name>TSheetCompanion</name>
     <message>
         <source>Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να αποθηκευτεί τώρα ως PDF;</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيرت ورقة العمل منذ آخر ملف PDF. هل تريد حفظها الآن بصيغة PDF؟</translation>
     </message>
 </context>
 <context>
     <name>TSheetState</name>
     <message>
         <source>δεν είναι ολόκληρο ή είναι χαλασμένο</source>
-        <translation type="unfinished"></translation>
+        <translation>غير كاملة أو تالفة</translation>
     </message>
     <message>
         <source>γράφτηκε από νεότερη έκδοση του προγράμματος</source>
-        <translation type="unfinished"></translation>
+        <translation>كتبها إصدار أحدث من البرنامج</translation>
     </message>
     <message>
         <source>δεν έχει έκδοση που γνωρίζει το πρόγραμμα</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لها إصدار يعرفه البرنامج</translation>
     </message>
     <message>
         <source>λείπει ή είναι λάθος ένα πεδίο</source>
-        <translation type="unfinished"></translation>
+        <translation>أحد الحقول ناقص أو خاطئ</translation>
     </message>
     <message>
         <source>μια γραμμή είναι χαλασμένη</source>
-        <translation type="unfinished"></translation>
+        <translation>أحد الأسطر تالف</translation>
     </message>
     <message>
         <source>συμπέρασμα χωρίς παρατήρηση</source>
-        <translation type="unfinished"></translation>
+        <translation>فيها استنتاج بلا ملاحظة</translation>
     </message>
 </context>
 <context>
     <name>TSheetStore</name>
     <message>
         <source>είναι πολύ μεγάλο</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمها كبير جدا</translation>
     </message>
     <message>
         <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الورقة المحفوظة (%1)؛ ستبدأ ورقة جديدة.</translation>
     </message>
     <message>
         <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και ξεκινά νέο φύλλο.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الورقة المحفوظة (%1)؛ حفظت باسم «%2» وستبدأ ورقة جديدة.</translation>
     </message>
 </context>
 <context>
     <name>TSheetWindow</name>
     <message>
         <source>Αποθήκευση PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ PDF</translation>
     </message>
     <message>
         <source>Εκτύπωση</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Νέο φύλλο</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقة جديدة</translation>
     </message>
     <message>
         <source>Μήνυμα</source>
         <extracomment>The name a screen reader gives the line where the sheet says what happened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رسالة</translation>
     </message>
     <message>
         <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تحفظ الورقة في المجلد «%1»؛ لا تغلق البرنامج قبل أن تحفظها بصيغة PDF.</translation>
     </message>
     <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الورقة بصيغة PDF: %1</translation>
     </message>
     <message>
         <source>Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطباعة غير متاحة على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تبدأ ورقة جديدة؟ سيمحى كل ما كتب في الورقة الحالية.</translation>
     </message>
 </context>
 <context>
     <name>TTestCircuit</name>
     <message>
         <source>Κύκλωμα δοκιμών</source>
-        <translation type="unfinished"></translation>
+        <translation>دائرة الاختبار</translation>
     </message>
     <message>
         <source>Διακόπτης %1, λάμπα %2, στις επαφές: %3</source>
         <extracomment>What a screen reader says of the circuit: &quot;Switch closed, lamp lit, on the contacts: Copper&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المفتاح %1، المصباح %2، على نقطتي التوصيل: %3</translation>
     </message>
     <message>
         <source>κλειστός</source>
-        <translation type="unfinished"></translation>
+        <translation>مغلق</translation>
     </message>
     <message>
         <source>ανοιχτός</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوح</translation>
     </message>
     <message>
         <source>αναμμένη</source>
-        <translation type="unfinished"></translation>
+        <translation>مضاء</translation>
     </message>
     <message>
         <source>σβηστή</source>
-        <translation type="unfinished"></translation>
+        <translation>مطفأ</translation>
     </message>
     <message>
         <source>τίποτα</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>
     <name>TWastesBox</name>
     <message>
         <source>Κάδος απορριμάτων</source>
-        <translation type="unfinished"></translation>
+        <translation>سلة المهملات</translation>
     </message>
 </context>
 </TS>

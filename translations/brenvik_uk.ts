@@ -1,460 +1,461 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="uk_UA" sourcelanguage="el">
+<TS version="2.1" language="uk" sourcelanguage="el">
 <context>
     <name>BrenvikForm</name>
     <message>
         <source>Ηλεκτρική αγωγιμότητα</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Who may review this translation: a teacher of a Ukrainian-speaking reception class, or a Ukrainian-speaking parent; drafted by the developers, not yet reviewed.</translatorcomment>
+        <translation>Електропровідність</translation>
     </message>
     <message>
         <source>Καθάρισμα εργαστηρίου</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити лабораторний стіл</translation>
     </message>
     <message>
         <source>Υλικά εργαστηρίου</source>
-        <translation type="unfinished"></translation>
+        <translation>Матеріали</translation>
     </message>
     <message>
         <source>Δοκιμαστικό κύκλωμα</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коло для перевірки</translation>
     </message>
     <message>
         <source>Έλασμα αργιλίου</source>
-        <translation type="unfinished"></translation>
+        <translation>Алюмінієва пластина</translation>
     </message>
     <message>
         <source>Έλασμα σιδήρου</source>
-        <translation type="unfinished"></translation>
+        <translation>Залізна пластина</translation>
     </message>
     <message>
         <source>Έλασμα χαλκού</source>
-        <translation type="unfinished"></translation>
+        <translation>Мідна пластина</translation>
     </message>
     <message>
         <source>Χαρτόνι</source>
-        <translation type="unfinished"></translation>
+        <translation>Картон</translation>
     </message>
     <message>
         <source>Έλασμα ψευδαργύρου</source>
-        <translation type="unfinished"></translation>
+        <translation>Цинкова пластина</translation>
     </message>
     <message>
         <source>Γυάλινη ράβδος</source>
-        <translation type="unfinished"></translation>
+        <translation>Скляна паличка</translation>
     </message>
     <message>
         <source>Ράβδος γραφίτη</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Графітова паличка</translation>
     </message>
     <message>
         <source>Ξύλινη ράβδος</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерев’яна паличка</translation>
     </message>
     <message>
         <source>Πάγκος εργαστηρίου</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабораторний стіл</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Δείχνει αυτή τη βοήθεια και τελειώνει.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує цю довідку і завершує роботу.</translation>
     </message>
     <message>
         <source>Δείχνει την έκδοση του προγράμματος και τελειώνει.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує версію програми і завершує роботу.</translation>
     </message>
     <message>
         <source>Για πίνακες που στέλνουν μόνο το αριστερό κουμπί: ένα αριστερό πάτημα που μένει ακίνητο πάνω σε έλασμα ή κύκλωμα γίνεται σύρσιμο με το δεξί κουμπί.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для інтерактивних дошок, які надсилають лише ліву кнопку: натискання лівою кнопкою, яке нерухомо утримують на пластині чи колі, стає перетягуванням правою кнопкою.</translation>
     </message>
     <message>
         <source>Ανοίγει το φύλλο εργασίας του μαθητή δίπλα στο εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, συμπεράσματα· φυλάγεται από τη μια εκκίνηση στην άλλη, αποθηκεύεται ως PDF, τυπώνεται.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває робочий аркуш учня поруч із лабораторією: передбачення, що показала лампочка, висновки; аркуш не зникає між запусками, його можна зберегти як PDF і надрукувати.</translation>
     </message>
     <message>
         <source>Δείχνει το παράθυρο N φορές το μέγεθός του (1 έως 4, και κλάσματα όπως 1.5) ή όσο μεγάλο χωράει στην οθόνη.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує вікно, збільшене в N разів (від 1 до 4, можна й дроби, як-от 1.5), або найбільшим, яке вміщується на екрані.</translation>
     </message>
     <message>
         <source>Δείχνει το πρόγραμμα στη γλώσσα με αυτόν τον κωδικό: %1. Χωρίς αυτή την επιλογή, στη γλώσσα της επιφάνειας εργασίας, ή στα ελληνικά.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує програму мовою з цим кодом: %1. Без цього параметра — мовою системи або грецькою.</translation>
     </message>
     <message>
         <source>ΚΩΔΙΚΟΣ</source>
         <extracomment>The value of --lang in the help, as in &quot;--lang &lt;CODE&gt;&quot;; capitals, no spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>КОД</translation>
     </message>
     <message>
         <source>Χρήση: %1 [επιλογές]</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1 [параметри]</translation>
     </message>
     <message>
         <source>Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα της ηλεκτρικής αγωγιμότητας.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλεκτρική αγωγιμότητα: шкільний дослід з електропровідності.</translation>
     </message>
     <message>
         <source>Επιλογές:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри:</translation>
     </message>
     <message>
         <source>Οι επιλογές του ίδιου του Qt (-platform, -display, -style ...) περνούν στο Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Власні параметри Qt (-platform, -display, -style ...) передаються до Qt.</translation>
     </message>
     <message>
         <source>Άγνωστη επιλογή «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий параметр «%1».</translation>
     </message>
     <message>
         <source>Άγνωστες επιλογές: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомі параметри: %1.</translation>
     </message>
     <message>
         <source>Λείπει η τιμή μετά το «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Бракує значення після «%1».</translation>
     </message>
     <message>
         <source>Απρόσμενη τιμή μετά το «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікуване значення після «%1».</translation>
     </message>
     <message>
         <source>Άγνωστη γλώσσα «%1». Διαθέσιμες: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома мова «%1». Доступні: %2.</translation>
     </message>
     <message>
         <source>Απρόσμενο όρισμα «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікуваний аргумент «%1».</translation>
     </message>
     <message>
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне значення «%1» для --zoom: потрібне число від 1 до 4 або fit.</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка</translation>
     </message>
 </context>
 <context>
     <name>PlatformAttempts</name>
     <message>
         <source>X, αλλά η DISPLAY δεν έχει τιμή</source>
-        <translation type="unfinished"></translation>
+        <translation>X, але змінна DISPLAY не має значення</translation>
     </message>
     <message>
         <source>X, αλλά δεν γίνεται σύνδεση με την οθόνη %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X, але не вдається під’єднатися до дисплея %1</translation>
     </message>
     <message>
         <source>Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και κανένας συνθέτης δεν απαντά στο &quot;wayland-0&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland, але змінна WAYLAND_DISPLAY не має значення і жоден композитор не відповідає на &quot;wayland-0&quot;</translation>
     </message>
     <message>
         <source>Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland, але не вдається під’єднатися до композитора %1</translation>
     </message>
     <message>
         <source>Wayland, αλλά η υποστήριξη Wayland του Qt (το πακέτο qt6-wayland) δεν είναι εγκατεστημένη</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland, але підтримку Wayland для Qt (пакет qt6-wayland) не встановлено</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που το Qt δεν το έχει</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», якого немає в Qt</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που δεν μπόρεσε να ξεκινήσει</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», який не вдалося запустити</translation>
     </message>
     <message>
         <source>· δοκιμάστηκε </source>
         <extracomment>Between two of the desktops tried, in &quot;tried X ...; tried Wayland ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; спробувано </translation>
     </message>
     <message>
         <source>δεν υπάρχει οθόνη για να φανεί το παράθυρο: δοκιμάστηκε %1. Το πρόγραμμα χρειάζεται γραφικό περιβάλλον: οθόνη X ή συνθέτη Wayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>немає дисплея, щоб показати вікно: спробувано %1. Програмі потрібне графічне середовище: дисплей X або композитор Wayland.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBox</name>
     <message>
         <source>Ναι</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>Όχι</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
     <name>SheetPage</name>
     <message>
         <source>χωρίς όνομα</source>
-        <translation type="unfinished"></translation>
+        <translation>без імені</translation>
     </message>
     <message>
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати PDF у теку «%1». Аркуш залишився таким, як був.</translation>
     </message>
 </context>
 <context>
     <name>SheetWords</name>
     <message>
         <source>Θα ανάψει</source>
-        <translation type="unfinished"></translation>
+        <translation>Засвітиться</translation>
     </message>
     <message>
         <source>Δεν θα ανάψει</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засвітиться</translation>
     </message>
     <message>
         <source>Η λάμπα άναψε</source>
-        <translation type="unfinished"></translation>
+        <translation>Лампочка засвітилася</translation>
     </message>
     <message>
         <source>Η λάμπα δεν άναψε</source>
-        <translation type="unfinished"></translation>
+        <translation>Лампочка не засвітилася</translation>
     </message>
     <message>
         <source>Αγωγός</source>
-        <translation type="unfinished"></translation>
+        <translation>Провідник</translation>
     </message>
     <message>
         <source>Μονωτής</source>
-        <translation type="unfinished"></translation>
+        <translation>Ізолятор</translation>
     </message>
     <message>
         <source>Η πρόβλεψη δεν επιβεβαιώθηκε</source>
-        <translation type="unfinished"></translation>
+        <translation>Передбачення не справдилося</translation>
     </message>
     <message>
         <source>Φύλλο εργασίας</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий аркуш</translation>
     </message>
     <message>
         <source>Όνομα</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>Τάξη</source>
         <extracomment>The pupil&apos;s class at school, such as &quot;E2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клас</translation>
     </message>
     <message>
         <source>Ημερομηνία</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Υλικό</source>
-        <translation type="unfinished"></translation>
+        <translation>Матеріал</translation>
     </message>
     <message>
         <source>Η πρόβλεψή μου</source>
-        <translation type="unfinished"></translation>
+        <translation>Моє передбачення</translation>
     </message>
     <message>
         <source>Τι παρατήρησα</source>
-        <translation type="unfinished"></translation>
+        <translation>Мої спостереження</translation>
     </message>
     <message>
         <source>Το υλικό είναι</source>
         <extracomment>A column heading, followed in each row by &quot;Conductor&quot; or &quot;Insulator&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Матеріал — це</translation>
     </message>
     <message>
         <source>Τι έμαθα;</source>
-        <translation type="unfinished"></translation>
+        <translation>Що я тепер знаю?</translation>
     </message>
 </context>
 <context>
     <name>TBenchObject</name>
     <message>
         <source>Images not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити зображення</translation>
     </message>
     <message>
         <source>Matterial image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити зображення матеріалу</translation>
     </message>
     <message>
         <source>WasteBox image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити зображення кошика для сміття</translation>
     </message>
 </context>
 <context>
     <name>TMatterial</name>
     <message>
         <source>Αργίλιο</source>
-        <translation type="unfinished"></translation>
+        <translation>Алюміній</translation>
     </message>
     <message>
         <source>Σίδηρος</source>
-        <translation type="unfinished"></translation>
+        <translation>Залізо</translation>
     </message>
     <message>
         <source>Χαλκός</source>
-        <translation type="unfinished"></translation>
+        <translation>Мідь</translation>
     </message>
     <message>
         <source>Χαρτί</source>
-        <translation type="unfinished"></translation>
+        <translation>Папір</translation>
     </message>
     <message>
         <source>Ψευδάργυρος</source>
-        <translation type="unfinished"></translation>
+        <translation>Цинк</translation>
     </message>
     <message>
         <source>Γυαλί</source>
-        <translation type="unfinished"></translation>
+        <translation>Скло</translation>
     </message>
     <message>
         <source>Γραφίτης</source>
-        <translation type="unfinished"></translation>
+        <translation>Графіт</translation>
     </message>
     <message>
         <source>Ξύλο</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево</translation>
     </message>
     <message>
         <source>Δείγμα: %1, %2</source>
         <extracomment>What a screen reader says of a strip: &quot;Sample: Copper, free on the bench&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зразок: %1, %2</translation>
     </message>
     <message>
         <source>στις επαφές ενός κυκλώματος</source>
-        <translation type="unfinished"></translation>
+        <translation>на контактах кола</translation>
     </message>
     <message>
         <source>ελεύθερο στον πάγκο</source>
-        <translation type="unfinished"></translation>
+        <translation>вільний на столі</translation>
     </message>
 </context>
 <context>
     <name>TSheetCompanion</name>
     <message>
         <source>Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να αποθηκευτεί τώρα ως PDF;</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий аркуш змінився після останнього PDF. Зберегти його як PDF зараз?</translation>
     </message>
 </context>
 <context>
     <name>TSheetState</name>
     <message>
         <source>δεν είναι ολόκληρο ή είναι χαλασμένο</source>
-        <translation type="unfinished"></translation>
+        <translation>він неповний або пошкоджений</translation>
     </message>
     <message>
         <source>γράφτηκε από νεότερη έκδοση του προγράμματος</source>
-        <translation type="unfinished"></translation>
+        <translation>його записала новіша версія програми</translation>
     </message>
     <message>
         <source>δεν έχει έκδοση που γνωρίζει το πρόγραμμα</source>
-        <translation type="unfinished"></translation>
+        <translation>у нього немає версії, яку знає програма</translation>
     </message>
     <message>
         <source>λείπει ή είναι λάθος ένα πεδίο</source>
-        <translation type="unfinished"></translation>
+        <translation>бракує поля або воно неправильне</translation>
     </message>
     <message>
         <source>μια γραμμή είναι χαλασμένη</source>
-        <translation type="unfinished"></translation>
+        <translation>один рядок пошкоджений</translation>
     </message>
     <message>
         <source>συμπέρασμα χωρίς παρατήρηση</source>
-        <translation type="unfinished"></translation>
+        <translation>є висновок без спостереження</translation>
     </message>
 </context>
 <context>
     <name>TSheetStore</name>
     <message>
         <source>είναι πολύ μεγάλο</source>
-        <translation type="unfinished"></translation>
+        <translation>він завеликий</translation>
     </message>
     <message>
         <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережений аркуш не читається (%1); починається новий аркуш.</translation>
     </message>
     <message>
         <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και ξεκινά νέο φύλλο.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережений аркуш не читається (%1); його збережено як «%2», і починається новий аркуш.</translation>
     </message>
 </context>
 <context>
     <name>TSheetWindow</name>
     <message>
         <source>Αποθήκευση PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти PDF</translation>
     </message>
     <message>
         <source>Εκτύπωση</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк</translation>
     </message>
     <message>
         <source>Νέο φύλλο</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий аркуш</translation>
     </message>
     <message>
         <source>Μήνυμα</source>
         <extracomment>The name a screen reader gives the line where the sheet says what happened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message>
         <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркуш не збережено в теці «%1»; не закривайте програму, поки не збережете його як PDF.</translation>
     </message>
     <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркуш збережено як PDF: %1</translation>
     </message>
     <message>
         <source>Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή.</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк недоступний на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати новий аркуш? Усе, що написано на цьому аркуші, буде стерто.</translation>
     </message>
 </context>
 <context>
     <name>TTestCircuit</name>
     <message>
         <source>Κύκλωμα δοκιμών</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коло для перевірки</translation>
     </message>
     <message>
         <source>Διακόπτης %1, λάμπα %2, στις επαφές: %3</source>
         <extracomment>What a screen reader says of the circuit: &quot;Switch closed, lamp lit, on the contacts: Copper&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вимикач %1, лампочка %2, на контактах: %3</translation>
     </message>
     <message>
         <source>κλειστός</source>
-        <translation type="unfinished"></translation>
+        <translation>увімкнений</translation>
     </message>
     <message>
         <source>ανοιχτός</source>
-        <translation type="unfinished"></translation>
+        <translation>вимкнений</translation>
     </message>
     <message>
         <source>αναμμένη</source>
-        <translation type="unfinished"></translation>
+        <translation>світиться</translation>
     </message>
     <message>
         <source>σβηστή</source>
-        <translation type="unfinished"></translation>
+        <translation>не світиться</translation>
     </message>
     <message>
         <source>τίποτα</source>
-        <translation type="unfinished"></translation>
+        <translation>нічого</translation>
     </message>
 </context>
 <context>
     <name>TWastesBox</name>
     <message>
         <source>Κάδος απορριμάτων</source>
-        <translation type="unfinished"></translation>
+        <translation>Кошик для сміття</translation>
     </message>
 </context>
 </TS>

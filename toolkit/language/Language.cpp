@@ -2,6 +2,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -108,8 +109,11 @@ const TDictionary& CurrentDictionary()
     return *current();
 }
 
-void InstallLanguage(QCoreApplication& application)
+void InstallLanguage(QGuiApplication& application)
 {
+    // The laboratory is a picture of a table, not a text layout: it is never mirrored, whatever
+    // a translation says of its direction. Texts that read from the right are set so one by one.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     const TDictionary& dictionary = CurrentDictionary();
     if (!dictionary.Translator())
         return;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QCoreApplication;
+class QGuiApplication;
 class QTranslator;
 
 namespace toolkit {
@@ -59,7 +59,7 @@ void UseLanguage(const QString& language);
 
 /// @brief Hands the program's language to @p application: to Qt's own texts (its dialogs) where
 /// Qt has a translation on this system, and to the forms made from layouts.
-void InstallLanguage(QCoreApplication& application);
+void InstallLanguage(QGuiApplication& application);
 
 /// @brief The dictionary of the program's language.
 const TDictionary& CurrentDictionary();

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Checks the translations against the program's texts as they are now: each .ts file gathered
+afresh from the sources (a copy; the files in the tree are left alone), then every message
+translated (or listed in unfinished.txt), none vanished from the code, every %1 kept, no
+accelerator or trailing space lost, and the file's first message naming who may review it.
+
+Usage: translations_check.py <lupdate> <file listing the sources> <translations folder>
+                             [lupdate options...]
+"""
+import collections
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+PLACEHOLDER = re.compile(r"%L?\d+")
+ACCELERATOR = re.compile(r"&(?!&)")
+REVIEWER = "Who may review this translation:"
+
+
+def listed_unfinished(folder):
+    listed = set()
+    for line in (folder / "unfinished.txt").read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            language, _, source = line.partition(": ")
+            listed.add((language, source))
+    return listed
+
+
+def faults_of(ts, language, listed, unfinished):
+    faults = []
+    root = ElementTree.parse(ts).getroot()
+    messages = list(root.iter("message"))
+    first = messages[0] if messages else None
+    if first is None or not (first.findtext("translatorcomment") or "").startswith(REVIEWER):
+        faults.append(f"its first message does not say '{REVIEWER} ...'")
+    for message in messages:
+        source = message.findtext("source") or ""
+        translation = message.find("translation")
+        kind = translation.get("type") if translation is not None else "missing"
+        text = (translation.text or "") if translation is not None else ""
+        where = f"'{source}'"
+        if kind in ("vanished", "obsolete"):
+            faults.append(f"{where} is no longer in the program")
+            continue
+        if kind == "unfinished":
+            unfinished.add((language, source))
+            if (language, source) not in listed:
+                faults.append(f"{where} is unfinished and not listed in unfinished.txt")
+            continue
+        if not text.strip():
+            faults.append(f"{where} has an empty translation")
+            continue
+        if collections.Counter(PLACEHOLDER.findall(source)) != \
+                collections.Counter(PLACEHOLDER.findall(text)):
+            faults.append(f"{where}: the placeholders differ in '{text}'")
+        if len(ACCELERATOR.findall(source)) != len(ACCELERATOR.findall(text)):
+            faults.append(f"{where}: the accelerator differs in '{text}'")
+        if source[len(source.rstrip()):] != text[len(text.rstrip()):]:
+            faults.append(f"{where}: the trailing space differs in '{text}'")
+    return faults
+
+
+def main():
+    lupdate, source_list, folder = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
+    options = sys.argv[4:]
+    sources = [line for line in source_list.read_text().splitlines() if line]
+    originals = sorted(folder.glob("brenvik_*.ts"))
+    if not originals:
+        print("no translations in", folder)
+        return 1
+    listed = listed_unfinished(folder)
+    unfinished = set()
+    faults = []
+    with tempfile.TemporaryDirectory() as scratch:
+        copies = []
+        for original in originals:
+            copy = Path(scratch) / original.name
+            shutil.copy(original, copy)
+            copies.append(copy)
+        subprocess.run([lupdate, "-silent", *options, *sources, "-ts", *map(str, copies)],
+                       check=True)
+        for copy in copies:
+            language = copy.stem.removeprefix("brenvik_")
+            faults += [f"{copy.name}: {fault}" for fault in faults_of(copy, language, listed, unfinished)]
+    faults += [f"unfinished.txt lists '{source}' ({language}), which is not unfinished"
+               for language, source in sorted(listed - unfinished)]
+    for fault in faults:
+        print(fault)
+    if faults:
+        return 1
+    print(f"translations_complete: {len(originals)} languages checked, each complete")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
