@@ -252,7 +252,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& pr
     const QStringList available = toolkit::AvailableLanguages();
     StartOptions start;
     start.language = toolkit::LanguageFor(preferredLanguages, available);
-    if (parsed && parser.isSet(options.lang)) {
+    // Also when the rest of the line is refused: the refusal is said in the language asked for.
+    if (parser.isSet(options.lang) && (parsed || !parser.value(options.lang).isEmpty())) {
         const QString asked = parser.value(options.lang);
         if (!toolkit::HasLanguage(asked)) {
             const toolkit::TDictionary words(start.language);

@@ -8,6 +8,7 @@
 #include "Services.h"
 #include "TInputDevices.h"
 #include "TKeyboard.h"
+#include "TMenuDirection.h"
 #include "TScrollBox.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
@@ -67,8 +68,7 @@ void TBrenvikForm::buildMenu()
 {
     Substancespopup = new QMenu(this);
     Substancespopup->setObjectName(QStringLiteral("Substancespopup"));
-    // Its items read from the right in Arabic; the menu itself opens at its usual place.
-    Substancespopup->setLayoutDirection(toolkit::TextDirection());
+    toolkit::SetMenuTextDirection(*Substancespopup);
     N1 = new QAction(this);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setSeparator(true);

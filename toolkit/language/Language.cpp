@@ -115,12 +115,13 @@ void InstallLanguage(QGuiApplication& application)
     // a translation says of its direction. Texts that read from the right are set so one by one.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     const TDictionary& dictionary = CurrentDictionary();
-    if (!dictionary.Translator())
-        return;
-    application.installTranslator(dictionary.Translator());
+    if (dictionary.Translator())
+        application.installTranslator(dictionary.Translator());
     // Qt's own texts (the print dialog, a field's context menu), where this system has them.
     static QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_") + dictionary.Language(),
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (dictionary.Translator() &&
+        qtTexts.load(QStringLiteral("qtbase_") + dictionary.Language(),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
 }

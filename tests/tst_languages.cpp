@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in other languages: every text a pupil or teacher reads goes through the
+// translations (the test builds' made-up language wraps each one in markers, so a text without
+// them is one the translations miss), Arabic texts read from the right, and the laboratory itself
+// is the same picture in every language.
+#include "Language.h"
+#include "Services.h"
+#include "SheetWords.h"
+#include "TSheetCompanion.h"
+#include "TSheetWindow.h"
+#include "UMatterials5.h"
+#include "UWasteBoxes5.h"
+#include "testmain.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace testsupport;
+
+namespace {
+
+/// Makes @p language the program's, as the program does at its start.
+void speak(const QString& language)
+{
+    toolkit::UseLanguage(language);
+    toolkit::InstallLanguage(*qApp);
+    // As the program names itself, for the boxes' captions.
+    toolkit::Services::SetApplicationTitle(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
+}
+
+/// A text read, and where it was read.
+struct Read
+{
+    QString where;
+    QString text;
+};
+
+/// Every text a widget and its children show or give a screen reader.
+QList<Read> textsOf(QWidget* root)
+{
+    QList<Read> texts;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(
+                                                              widget->metaObject()->className()),
+                                                          widget->objectName());
+        if (widget->isWindow())
+            texts << Read{name + QStringLiteral(" caption"), widget->windowTitle()};
+        texts << Read{name + QStringLiteral(" hint"), widget->toolTip()}
+              << Read{name + QStringLiteral(" accessible name"), widget->accessibleName()}
+              << Read{name + QStringLiteral(" accessible description"),
+                      widget->accessibleDescription()};
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << Read{name + QStringLiteral(" text"), label->text()};
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << Read{name + QStringLiteral(" text"), button->text()};
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << Read{name + QStringLiteral(" placeholder"), edit->placeholderText()};
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << Read{name + QStringLiteral(" item %1").arg(i), combo->itemText(i)};
+        }
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            for (QAction* action : menu->actions())
+                texts << Read{name + QStringLiteral(" item ") + action->objectName(),
+                              action->text()};
+        }
+    }
+    return texts;
+}
+
+/// What a screen reader reads of the bench and of each object on it.
+QList<Read> accessibleTextsOf(toolkit::TScrollBox* bench)
+{
+    QList<Read> texts;
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(bench);
+    texts << Read{QStringLiteral("bench name"), surface->text(QAccessible::Name)};
+    for (int i = 0; i < surface->childCount(); ++i) {
+        QAccessibleInterface* child = surface->child(i);
+        texts << Read{QStringLiteral("bench object %1 name").arg(i), child->text(QAccessible::Name)}
+              << Read{QStringLiteral("bench object %1 description").arg(i),
+                      child->text(QAccessible::Description)};
+    }
+    return texts;
+}
+
+/// What is left of a text once the made-up language's spans (which nest, a text within a text)
+/// are taken out: letters there are words the translations did not reach.
+QString unmarked(const QString& text)
+{
+    QString rest;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView two = QStringView(text).mid(i, 2);
+        if (two == QLatin1String("[~")) {
+            ++depth;
+            ++i;
+        } else if (two == QLatin1String("~]") && depth > 0) {
+            --depth;
+            ++i;
+        } else if (depth == 0) {
+            rest += text[i];
+        }
+    }
+    return rest;
+}
+
+bool hasLetters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+/// Fails naming every text read outside the markers.
+void expectAllMarked(const QList<Read>& texts)
+{
+    QStringList missed;
+    for (const Read& read : texts) {
+        if (hasLetters(unmarked(read.text)))
+            missed << QStringLiteral("%1: \"%2\"").arg(read.where, read.text);
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("read without the translations:\n") +
+                                          missed.join(QLatin1Char('\n'))));
+}
+
+/// The experiment of these tests: a circuit, every material, copper seated and the switch
+/// closed, the iron strip thrown into the bin.
+TTestCircuit* experiment(Lab& lab)
+{
+    auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+    TMatterial* copper = nullptr;
+    for (const ExpectedKind& kind : ExpectedKinds) {
+        auto* sample = lab.add<TMatterial>(
+            lab.form->findChild<QAction*>(QString::fromLatin1(kind.command)));
+        if (QLatin1String(kind.row) == QLatin1String("copper"))
+            copper = sample;
+        else
+            lab.drag(Qt::LeftButton, Lab::at(sample, {10, 5}),
+                     QPoint(20 + 50 * int(lab.objects<TMatterial>().size()), 260));
+    }
+    seat(lab, copper, circuit);
+    lab.click(Qt::LeftButton, Lab::at(circuit, landmarks::rocker));
+    TMatterial* iron = lab.newest<TMatterial>();
+    for (TMatterial* sample : lab.objects<TMatterial>()) {
+        if (sample->Hint() == toolkit::Tr("TMatterial", "Σίδηρος"))
+            iron = sample;
+    }
+    lab.drag(Qt::RightButton, Lab::at(iron, {10, 5}), landmarks::overBox);
+    settle();
+    return circuit;
+}
+
+/// The texts of the box that opens while @p ask runs; its "no" is clicked.
+QList<Read> boxTexts(const std::function<void()>& ask)
+{
+    QList<Read> texts;
+    whenPopupOpens([&texts](QWidget* box) {
+        texts = textsOf(box);
+        for (auto* button : box->findChildren<QAbstractButton*>()) {
+            if (button->text() == toolkit::Tr("QuestionBox", "Όχι"))
+                button->click();
+        }
+    });
+    ask();
+    return texts;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void everyTextIsTranslated();
+    void helpAndRefusalsAreTranslated_data();
+    void helpAndRefusalsAreTranslated();
+    void arabicMenuReadsFromTheRightAtItsPlace();
+    void benchIsTheSamePictureInEveryLanguage();
+};
+
+void TestLanguages::cleanup()
+{
+    speak(toolkit::NativeLanguage);
+}
+
+void TestLanguages::everyTextIsTranslated()
+{
+    QTemporaryDir home;
+    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+    // A saved sheet that cannot be read: the sheet says so on its message line.
+    QDir().mkpath(home.filePath(QStringLiteral("state/brenvik")));
+    QFile broken(home.filePath(QStringLiteral("state/brenvik/worksheet.json")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("{ not a sheet");
+    broken.close();
+
+    speak(toolkit::PseudoLanguage);
+    QCOMPARE(toolkit::CurrentDictionary().Language(), toolkit::PseudoLanguage);
+    Lab lab;
+    {
+        // Pictures missing: the boxes that say so.
+        HiddenPictures hidden({QStringLiteral("WASTEBOX5"), QStringLiteral("ZINC5")});
+        new TWastesBox(lab.bench());
+        lab.add<TMatterial>(lab.form->CMZinc);
+    }
+    QCOMPARE(lab.recorders.messageBox->messages.size(), 2);
+    toolkit::ReportException(std::make_exception_ptr(42));
+    experiment(lab);
+
+    QList<Read> texts = textsOf(lab.form) + accessibleTextsOf(lab.bench());
+    for (const QString& message : lab.recorders.messageBox->messages)
+        texts << Read{QStringLiteral("message box"), message};
+    for (const QString& error : lab.recorders.errorBox->errors)
+        texts << Read{QStringLiteral("error box"), error};
+
+    auto* companion = new TSheetCompanion(*lab.form);
+    TSheetWindow* sheet = companion->Sheet();
+    const QString today = sheetwords::LongDate(QDate::currentDate());
+    for (const Read& read : textsOf(sheet)) {
+        if (read.text != today) // a date, not a text
+            texts << read;
+    }
+    texts += boxTexts([sheet] { sheet->NewSheetButton->click(); });
+    QVERIFY(!texts.isEmpty());
+    expectAllMarked(texts);
+    qunsetenv("XDG_STATE_HOME");
+}
+
+void TestLanguages::helpAndRefusalsAreTranslated_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("--help") << QStringList{"--lang", "qps", "--help"} << 0;
+    QTest::newRow("an unknown option") << QStringList{"--lang", "qps", "--bogus"} << 2;
+    QTest::newRow("a bad zoom") << QStringList{"--lang", "qps", "--zoom", "7"} << 2;
+}
+
+void TestLanguages::helpAndRefusalsAreTranslated()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(QStringLiteral(BRENVIK_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), status);
+    const QString said =
+        QString::fromUtf8(status == 0 ? program.readAllStandardOutput() : program.readAllStandardError());
+    // Left of the markers: the program's name, the options and their values as typed.
+    static const QRegularExpression syntax(
+        QStringLiteral("brenvik|--?[a-z]+|<N\\|fit>|<\\[~.*?~\\]>|'[^']*'|«[^»]*»|Qt"));
+    QString rest = unmarked(said);
+    rest.remove(syntax);
+    QVERIFY2(!hasLetters(rest), qPrintable(QStringLiteral("read without the translations:\n") +
+                                           said + QStringLiteral("\nleft: ") + rest));
+}
+
+void TestLanguages::arabicMenuReadsFromTheRightAtItsPlace()
+{
+    QPoint greekPlace;
+    for (const QString& language : {QStringLiteral("el"), QStringLiteral("ar")}) {
+        speak(language);
+        Lab lab;
+        QMenu* menu = lab.form->Substancespopup;
+        QCOMPARE(menu->layoutDirection(), toolkit::TextDirection());
+        QImage shot;
+        QPoint place;
+        whenPopupOpens([&](QWidget* popup) {
+            shot = popup->grab().toImage();
+            place = popup->geometry().topLeft();
+            popup->close();
+        });
+        lab.form->SubstancesSBClick();
+        QVERIFY(!shot.isNull());
+        if (language == QLatin1String("el")) {
+            greekPlace = place;
+            continue;
+        }
+        QCOMPARE(place, greekPlace);
+        // Each item's text ends at the same place on the right: where its ink begins on the
+        // left, plus its width, is the same for every item.
+        const QFontMetrics metrics(menu->font());
+        QList<int> ends;
+        const qreal ratio = shot.devicePixelRatio();
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QRect row = menu->actionGeometry(action);
+            int left = -1;
+            for (int x = row.left(); x <= row.right() && left < 0; ++x) {
+                for (int y = row.top(); y <= row.bottom(); ++y) {
+                    if (qGray(shot.pixel(QPoint(x, y) * ratio)) < 100) {
+                        left = x;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(left >= 0, qPrintable(action->text()));
+            ends << left + metrics.horizontalAdvance(action->text());
+        }
+        const auto [shortest, longest] = std::minmax_element(ends.begin(), ends.end());
+        QVERIFY2(*longest - *shortest <= 3,
+                 qPrintable(QStringLiteral("the items' texts end at %1 .. %2")
+                                .arg(*shortest)
+                                .arg(*longest)));
+    }
+}
+
+void TestLanguages::benchIsTheSamePictureInEveryLanguage()
+{
+    QImage greek;
+    QStringList languages = toolkit::AvailableLanguages();
+    languages.removeAll(toolkit::NativeLanguage);
+    languages.prepend(toolkit::NativeLanguage);
+    for (const QString& language : languages) {
+        speak(language);
+        Lab lab;
+        TTestCircuit* circuit = experiment(lab);
+        QVERIFY(circuit->StateText().contains(toolkit::Tr("TTestCircuit", "αναμμένη")));
+        const QImage window = lab.form->grab().toImage();
+        if (language == toolkit::NativeLanguage) {
+            greek = window;
+            continue;
+        }
+        QVERIFY(!greek.isNull());
+        QVERIFY2(window == greek, qPrintable(language + QStringLiteral(": the window differs")));
+    }
+}
+
+BRENVIK_TEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
