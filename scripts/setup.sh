@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
-# the program runs natively on a Wayland desktop); with --tests, also those the tests and
+# the program runs natively on a Wayland desktop; Qt's translation tools, which build the
+# program's languages in, and Qt's own translations, for its dialogs); with --tests, also those the tests and
 # benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound
 # server, strace, the accessibility bus and a client that reads it, pdftotext for the worksheet's
 # PDF, the package checkers, clang's fuzzer, hardening-check...). scripts/package.sh installs the
@@ -11,6 +12,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core"
 if [ "${1:-}" = "--tests" ]; then

@@ -17,6 +17,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QXmlStreamReader>
 #include <QTimer>
 
 #include <stdexcept>
@@ -192,6 +196,7 @@ private slots:
     void helpAndRefusalsAreTranslated();
     void arabicMenuReadsFromTheRightAtItsPlace();
     void benchIsTheSamePictureInEveryLanguage();
+    void everyCharacterHasAGlyph();
 };
 
 void TestLanguages::cleanup()
@@ -341,6 +346,54 @@ void TestLanguages::benchIsTheSamePictureInEveryLanguage()
         QVERIFY(!greek.isNull());
         QVERIFY2(window == greek, qPrintable(language + QStringLiteral(": the window differs")));
     }
+}
+
+void TestLanguages::everyCharacterHasAGlyph()
+{
+    const QByteArray packages = qgetenv("BRENVIK_PACKAGED_FONTS");
+    if (packages.isEmpty())
+        QSKIP("run by packaged_fonts.sh, which leaves the package's fonts alone in sight");
+    // The package's fonts, and the generic names Qt gives them.
+    QStringList families = QFontDatabase::families();
+    for (const char* generic : {"Sans Serif", "Serif", "Monospace"})
+        families.removeAll(QString::fromLatin1(generic));
+    QVERIFY2(!families.isEmpty() && families.filter(QStringLiteral("DejaVu")) == families,
+             qPrintable(families.join(QStringLiteral(", "))));
+
+    // Every text of every translation, and the Greek they are made from.
+    QStringList texts;
+    const QDir folder(QStringLiteral(BRENVIK_TRANSLATIONS));
+    for (const QString& name : folder.entryList({QStringLiteral("brenvik_*.ts")})) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && (reader.name() == QLatin1String("source") ||
+                                            reader.name() == QLatin1String("translation")))
+                texts << reader.readElementText();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(name + QStringLiteral(": ") + reader.errorString()));
+    }
+    QVERIFY(texts.size() > 100);
+
+    // In the windows' font and in the one the worksheet's PDF is written in.
+    const QList<QFont> fonts{QApplication::font(), QFont(QStringLiteral("DejaVu Sans"))};
+    QStringList missing;
+    for (const QFont& font : fonts) {
+        for (const QString& text : std::as_const(texts)) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                if (run.glyphIndexes().contains(0))
+                    missing << QStringLiteral("%1 (%2)").arg(text, run.rawFont().familyName());
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("drawn as boxes:\n") +
+                                           missing.join(QLatin1Char('\n'))));
 }
 
 BRENVIK_TEST_MAIN(TestLanguages)
