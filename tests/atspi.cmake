@@ -7,3 +7,7 @@ set_tests_properties(program_atspi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 add_test(NAME program_atspi_worksheet
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --worksheet)
 set_tests_properties(program_atspi_worksheet PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+# The program started in each language a desktop or --lang asks for, its names read the same way.
+add_test(NAME program_atspi_languages
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --languages)
+set_tests_properties(program_atspi_languages PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

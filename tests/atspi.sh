@@ -4,14 +4,18 @@
 # of its own, the accessibility bus, the program in a private Xvfb with Qt's accessibility always
 # on, and a pyatspi client (atspi_reader.py) that walks the tree while it works the program with
 # the keyboard alone. With --worksheet, the pupil's worksheet opens beside the laboratory and the
-# reader fills it in by the keyboard too. Exits 77 (skipped) when a tool is missing.
+# reader fills it in by the keyboard too. With --languages, atspi_languages.py starts the program
+# in each language and reads its names. Exits 77 (skipped) when a tool is missing.
 set -eu
 
 program="$(realpath "$1")"
 options="$(shift; echo "$*")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-name=program_atspi${options:+_worksheet}
+case "$options" in
+--languages) name=program_atspi_languages ;;
+*) name=program_atspi${options:+_worksheet} ;;
+esac
 . "$here/xsession.sh"
 require_tools Xvfb xdotool dbus-run-session
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -31,6 +35,14 @@ start_display
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null || true; stop_display' EXIT
+
+# The languages' reader starts the program itself, once for each language.
+if [ "$options" = "--languages" ]; then
+    PYTHONPATH="$here" "$python" "$here/atspi_languages.py" "$program" "$here/../translations" ||
+        fail "see above"
+    echo "$name: passed"
+    exit 0
+fi
 
 # A home of its own: the worksheet keeps its state there.
 home="$(mktemp -d)"

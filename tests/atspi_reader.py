@@ -79,8 +79,9 @@ def sheet_window():
 
 def focus_window(caption):
     """Gives the X input focus to the program's window with this caption (no window manager)."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption],
-                           check=True, capture_output=True, text=True).stdout.split()
+    # The window may be in the accessibility tree a moment before X maps it.
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", caption],
+                           check=True, capture_output=True, text=True, timeout=20).stdout.split()
     subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
     pump(0.5)
 
