@@ -6,7 +6,9 @@
 # /proc/PID/smaps_rollup is read; the table gives the median per copy and the ratio to the bare
 # window, as Markdown.
 #
-#   scripts/measure-lab.sh N [build-folder]      (build folder default: the project's build)
+#   scripts/measure-lab.sh N [build-folder] [program options...]
+#                                   (build folder default: the project's build; the options are
+#                                   the program's, such as --lang ar, not the bare window's)
 #
 # Pss (proportional set size) charges each shared page to its sharers in equal parts, so the
 # libraries that all 2N processes map cost each of them little; private dirty memory is what one
@@ -19,6 +21,7 @@ if ! [[ $copies =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 build=$(realpath -m "${2:-$(dirname "$0")/../build}")
+program_options=("${@:3}")
 
 names=(brenvik barewindow)
 paths=("$build/app/brenvik" "$build/bench/barewindow")
@@ -64,7 +67,12 @@ unset WAYLAND_DISPLAY
 kinds=()
 for ((copy = 0; copy < copies; ++copy)); do
     for i in "${!paths[@]}"; do
-        (cd "$(dirname "${paths[$i]}")" && exec "${paths[$i]}") </dev/null >/dev/null 2>&1 &
+        if [[ ${names[$i]} == brenvik ]]; then
+            options=("${program_options[@]}")
+        else
+            options=()
+        fi
+        (cd "$(dirname "${paths[$i]}")" && exec "${paths[$i]}" "${options[@]}") </dev/null >/dev/null 2>&1 &
         pids+=($!)
         kinds+=("$i")
         if ! timeout 60 xdotool search --sync --onlyvisible --pid "$!" >/dev/null; then
@@ -110,7 +118,7 @@ median() { # file column: the median in KiB
 }
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
-echo "$copies copies of each in one Xvfb, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs ($cpu)," \
+echo "$copies copies of each in one Xvfb${program_options[*]:+, the program with ${program_options[*]}}, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs ($cpu)," \
     "load $(cut -d' ' -f1-3 /proc/loadavg); per copy, median:"
 echo
 echo "| | program | bare Qt window | ratio |"

@@ -16,10 +16,11 @@ set -euo pipefail
 build=$(realpath -m "${1:-$(dirname "$0")/../build}")
 runs=${2:-7}
 
-# The program alone, with its worksheet beside it, and a bare window; options after the path.
-names=(brenvik brenvik-sheet barewindow)
-paths=("$build/app/brenvik" "$build/app/brenvik" "$build/bench/barewindow")
-options=("" "--worksheet" "")
+# The program alone, with its worksheet beside it, in Arabic, and a bare window; options after
+# the path.
+names=(brenvik brenvik-sheet brenvik-arabic barewindow)
+paths=("$build/app/brenvik" "$build/app/brenvik" "$build/app/brenvik" "$build/bench/barewindow")
+options=("" "--worksheet" "--lang ar" "")
 for path in "${paths[@]}"; do
     if [[ ! -x $path ]]; then
         echo "missing $path: build the targets brenvik and barewindow in $build first" >&2

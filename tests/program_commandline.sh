@@ -41,4 +41,13 @@ for bad in "--no-such-option" "--zoom 5" "--zoom" "lesson.txt"; do
     if grep -qE 'DISPLAY|cannot connect|graphical desktop' "$work/err"; then fail "$bad: reached for a display"; fi
     echo "program_commandline: $bad -> status $status: $(head -n 1 "$work/err")"
 done
+# A language the program does not have: one line naming those it has, status 2, no display.
+run --lang xx
+[ "$status" -eq 2 ] || fail "--lang xx: exit status $status"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "--lang xx: more than one line: $(cat "$work/err")"
+grep -qx "brenvik: Unknown language 'xx'. Available: ar, el, en, sq, uk." "$work/err" ||
+    fail "--lang xx: $(cat "$work/err")"
+# Greek, where the desktop asks for a language the program lacks.
+LANGUAGE=de run --help
+grep -qx 'Χρήση: brenvik \[επιλογές\]' "$work/out" || fail "--help on a German desktop: $(head -n 1 "$work/out")"
 echo "program_commandline: passed"
