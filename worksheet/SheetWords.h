@@ -13,18 +13,13 @@ namespace sheetwords {
 
 inline const QString Dash = QStringLiteral("—");
 
-inline QString Say(const char* text)
-{
-    return toolkit::Tr("SheetWords", text);
-}
-
 inline QString Prediction(TLampGuess guess)
 {
     switch (guess) {
     case TLampGuess::Lights:
-        return Say(QT_TRANSLATE_NOOP("SheetWords", "Θα ανάψει"));
+        return toolkit::Tr("SheetWords", "Θα ανάψει");
     case TLampGuess::Dark:
-        return Say(QT_TRANSLATE_NOOP("SheetWords", "Δεν θα ανάψει"));
+        return toolkit::Tr("SheetWords", "Δεν θα ανάψει");
     case TLampGuess::None:
         break;
     }
@@ -35,9 +30,9 @@ inline QString Observation(TLampGuess seen)
 {
     switch (seen) {
     case TLampGuess::Lights:
-        return Say(QT_TRANSLATE_NOOP("SheetWords", "Η λάμπα άναψε"));
+        return toolkit::Tr("SheetWords", "Η λάμπα άναψε");
     case TLampGuess::Dark:
-        return Say(QT_TRANSLATE_NOOP("SheetWords", "Η λάμπα δεν άναψε"));
+        return toolkit::Tr("SheetWords", "Η λάμπα δεν άναψε");
     case TLampGuess::None:
         break;
     }
@@ -48,9 +43,9 @@ inline QString Conclusion(TMaterialClass conclusion)
 {
     switch (conclusion) {
     case TMaterialClass::Conductor:
-        return Say(QT_TRANSLATE_NOOP("SheetWords", "Αγωγός"));
+        return toolkit::Tr("SheetWords", "Αγωγός");
     case TMaterialClass::Insulator:
-        return Say(QT_TRANSLATE_NOOP("SheetWords", "Μονωτής"));
+        return toolkit::Tr("SheetWords", "Μονωτής");
     case TMaterialClass::None:
         break;
     }
@@ -59,45 +54,45 @@ inline QString Conclusion(TMaterialClass conclusion)
 
 inline QString Unconfirmed()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Η πρόβλεψη δεν επιβεβαιώθηκε"));
+    return toolkit::Tr("SheetWords", "Η πρόβλεψη δεν επιβεβαιώθηκε");
 }
 inline QString Title()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Φύλλο εργασίας"));
+    return toolkit::Tr("SheetWords", "Φύλλο εργασίας");
 }
 inline QString NameLabel()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Όνομα"));
+    return toolkit::Tr("SheetWords", "Όνομα");
 }
 inline QString ClassLabel()
 {
     //: The pupil's class at school, such as "E2".
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Τάξη"));
+    return toolkit::Tr("SheetWords", "Τάξη");
 }
 inline QString DateLabel()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Ημερομηνία"));
+    return toolkit::Tr("SheetWords", "Ημερομηνία");
 }
 inline QString MaterialHeader()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Υλικό"));
+    return toolkit::Tr("SheetWords", "Υλικό");
 }
 inline QString PredictionHeader()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Η πρόβλεψή μου"));
+    return toolkit::Tr("SheetWords", "Η πρόβλεψή μου");
 }
 inline QString ObservationHeader()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Τι παρατήρησα"));
+    return toolkit::Tr("SheetWords", "Τι παρατήρησα");
 }
 inline QString ConclusionHeader()
 {
     //: A column heading, followed in each row by "Conductor" or "Insulator".
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Το υλικό είναι"));
+    return toolkit::Tr("SheetWords", "Το υλικό είναι");
 }
 inline QString LearnedLabel()
 {
-    return Say(QT_TRANSLATE_NOOP("SheetWords", "Τι έμαθα;"));
+    return toolkit::Tr("SheetWords", "Τι έμαθα;");
 }
 
 /// "16 Δεκεμβρίου 2026", as a pupil writes the date in the program's language.
