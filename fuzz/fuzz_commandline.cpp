@@ -25,11 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               result.options.zoomFactor <= StartOptions::MaximumZoom))
             __builtin_trap();
         break;
-    case CommandLine::Action::Fail:
-        // One line of error, whatever the arguments held, then the usage.
-        if (!result.text.section(QLatin1Char('\n'), 1).startsWith(QLatin1String("Usage: ")))
+    case CommandLine::Action::Fail: {
+        // One line of error, whatever the arguments held, then the usage in the program's own
+        // language (the only one built in here); after an unknown language, that line alone.
+        const QString rest = result.text.section(QLatin1Char('\n'), 1);
+        if (!result.text.startsWith(QLatin1String("brenvik: ")) ||
+            !(rest.isEmpty() || rest.startsWith(QStringLiteral("Χρήση: brenvik [επιλογές]\n"))))
             __builtin_trap();
         break;
+    }
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
         if (result.text.isEmpty())
