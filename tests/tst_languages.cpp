@@ -29,9 +29,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QXmlStreamReader>
-#include <QTimer>
 
-#include <stdexcept>
 
 using namespace testsupport;
 
@@ -158,7 +156,7 @@ TTestCircuit* experiment(Lab& lab)
     }
     seat(lab, copper, circuit);
     lab.click(Qt::LeftButton, Lab::at(circuit, landmarks::rocker));
-    TMatterial* iron = lab.newest<TMatterial>();
+    TMatterial* iron = nullptr;
     for (TMatterial* sample : lab.objects<TMatterial>()) {
         if (sample->Hint() == toolkit::Tr("TMatterial", "Σίδηρος"))
             iron = sample;
