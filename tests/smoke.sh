@@ -69,16 +69,26 @@ case "$platform" in
             exec "$program") &
         program_pid=$!
         wait_until 60 "the program's window on Weston's screen" surface_shown start
-        # Where the X server has the window is where Weston shows it.
         xwindow="$(DISPLAY="$xwayland_display" timeout 60 xdotool search --sync --onlyvisible \
             --name 'Ηλεκτρική αγωγιμότητα' | head -n 1)"
         [ -n "$xwindow" ] || fail "no window with the Greek caption on Xwayland"
-        # (xdotool's own geometry counts a reparented window's offset twice; xwininfo does not.)
-        info="$(DISPLAY="$xwayland_display" xwininfo -id "$xwindow")"
-        x_x="$(echo "$info" | sed -n 's/.*Absolute upper-left X: *//p')"
-        x_y="$(echo "$info" | sed -n 's/.*Absolute upper-left Y: *//p')"
-        [ "$x_x,$x_y" = "$origin_x,$origin_y" ] ||
-            fail "Xwayland has the window at $x_x,$x_y, Weston shows it at $origin_x,$origin_y"
+        # Where the X server has the window is where Weston shows it. While Weston's window
+        # manager is still placing and framing the new window the two can differ for a moment
+        # (seen once: 25 rows), so they must agree within ten seconds.
+        shown_where_placed() {
+            # (xdotool's geometry counts a reparented window's offset twice; xwininfo does not.)
+            info="$(DISPLAY="$xwayland_display" xwininfo -id "$xwindow")"
+            x_x="$(echo "$info" | sed -n 's/.*Absolute upper-left X: *//p')"
+            x_y="$(echo "$info" | sed -n 's/.*Absolute upper-left Y: *//p')"
+            surface_shown start && [ "$x_x,$x_y" = "$origin_x,$origin_y" ]
+        }
+        tries=20
+        until shown_where_placed; do
+            tries=$((tries - 1))
+            [ "$tries" -gt 0 ] ||
+                fail "Xwayland has the window at $x_x,$x_y, Weston shows it at $origin_x,$origin_y"
+            sleep 0.5
+        done
         ;;
 esac
 [ "$WIDTH" = 576 ] && [ "$HEIGHT" = 343 ] || fail "client area is ${WIDTH}x${HEIGHT}"
