@@ -7,6 +7,7 @@
 #include "PlatformAttempts.h"
 #include "TApplication.h"
 #include "TSheetCompanion.h"
+#include "Terminal.h"
 #include "UBrenvikForm.h"
 #include "Zoom.h"
 
@@ -15,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -32,10 +32,9 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         defaultHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr, "brenvik: %s\n", attempts.Explanation().toLocal8Bit().constData());
-    std::fflush(stderr);
+    toolkit::WriteToTerminal(stderr, QStringLiteral("brenvik: %1\n").arg(attempts.Explanation()));
     // Half-made, the application object cannot be taken down in order; leave at once.
-    _exit(EXIT_FAILURE);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
@@ -44,18 +43,16 @@ int main(int argc, char* argv[])
 {
     // Read before the application object exists: --help, --version and a bad option need no
     // display, and a refusal comes before any window.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = toolkit::ProgramArguments(argc, argv);
     // The desktop's languages, most wanted first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
     const CommandLine commandLine = ParseCommandLine(arguments, QLocale::system().uiLanguages());
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        toolkit::WriteToTerminal(stdout, commandLine.text);
         return EXIT_SUCCESS;
     case CommandLine::Action::Fail:
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        toolkit::WriteToTerminal(stderr, commandLine.text);
         return 2;
     case CommandLine::Action::Run:
         break;

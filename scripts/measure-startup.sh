@@ -5,6 +5,9 @@
 #
 #   scripts/measure-startup.sh [build-folder] [runs]      (defaults: the project's build, 7)
 #
+# Given a Windows build folder (build-windows, made by scripts/windows.sh), it measures the
+# Windows program and bare window under Wine instead.
+#
 # Time is counted from just before the process is started to two moments seen from the X server:
 # the window being mapped, and the first pixels drawn into it (a DAMAGE event, which the server
 # sends as soon as the program puts its first frame into the window). A watcher subscribed to the
@@ -21,16 +24,31 @@ runs=${2:-7}
 names=(brenvik brenvik-sheet brenvik-arabic barewindow)
 paths=("$build/app/brenvik" "$build/app/brenvik" "$build/app/brenvik" "$build/bench/barewindow")
 options=("" "--worksheet" "--lang ar" "")
+work=$(mktemp -d)
+# A Windows build (scripts/windows.sh) is measured under Wine: the staged program, as installed,
+# and the bare window beside it on the same Qt libraries, in a Wine prefix of the run's own whose
+# server runs throughout, as a booted Windows does.
+windows=
+if [[ -f $build/app/brenvik.exe ]]; then
+    windows=1
+    version=$(sed -n 's/^project(Brenvik VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+    cp -r "$(dirname "$0")/../dist/brenvik-$version" "$work/windows"
+    cp "$build/bench/barewindow.exe" "$work/windows/"
+    paths=("$work/windows/brenvik.exe" "$work/windows/brenvik.exe" "$work/windows/brenvik.exe"
+           "$work/windows/barewindow.exe")
+    export BRENVIK_LAUNCHER=wine WINEPREFIX="$work/prefix" WINEDEBUG=-all \
+        WINEDLLOVERRIDES="mscoree,mshtml="
+fi
 for path in "${paths[@]}"; do
-    if [[ ! -x $path ]]; then
+    if [[ ! -f $path ]]; then
         echo "missing $path: build the targets brenvik and barewindow in $build first" >&2
         exit 1
     fi
 done
 
-work=$(mktemp -d)
 xvfb=
 cleanup() {
+    [[ -z $windows ]] || wineserver -k 2>/dev/null || true
     if [[ -n $xvfb ]]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
@@ -41,6 +59,10 @@ trap cleanup EXIT
 
 . "$(dirname "$0")/private-xvfb.sh"
 start_xvfb "$work"
+if [[ -n $windows ]]; then
+    DISPLAY=$display wineboot --init >/dev/null 2>&1
+    DISPLAY=$display wineserver -p
+fi
 
 measure() { # path [option]
     # A home of the run's own, where the worksheet keeps its state.

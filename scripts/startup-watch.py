@@ -51,9 +51,12 @@ x11.XSync(display, 0)
 
 program = sys.argv[1]
 environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+# A Windows program is started by Wine (BRENVIK_LAUNCHER=wine), which becomes that program.
+launcher = os.environ.get("BRENVIK_LAUNCHER", "").split()
 start = time.monotonic()
 # Any further arguments are the program's options.
-child = subprocess.Popen([program, *sys.argv[2:]], cwd=os.path.dirname(program) or ".", env=environment,
+child = subprocess.Popen([*launcher, program, *sys.argv[2:]], cwd=os.path.dirname(program) or ".",
+                         env=environment,
                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
 

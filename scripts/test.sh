@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless: the Release build first, then
 # the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
-# fuzz target for about a minute. Warnings are errors in the first two.
+# fuzz target for about a minute; then, when Qt for Windows is in its cache (scripts/windows.sh),
+# the Windows build under Wine (scripts/test-windows.sh). Warnings are errors in the builds.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
@@ -32,3 +33,12 @@ jobs="$(nproc)"
 ./scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRENVIK_FUZZ=ON
 (cd build-fuzz && ctest --output-on-failure -L fuzz -j "$jobs")
+
+# The Windows build under Wine, once Qt for Windows is in the cache; making that cache is a build
+# of Qt of its own, too long for every run.
+if ./scripts/windows.sh --has-qt; then
+    ./scripts/windows.sh
+    ./scripts/test-windows.sh
+else
+    echo "test.sh: Windows phase skipped: no Qt for Windows in the cache; make it once with scripts/windows.sh (about an hour), then this runs it"
+fi

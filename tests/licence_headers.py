@@ -18,6 +18,7 @@ COMMENT = {
     ".cpp": "// {}", ".h": "// {}", ".py": "# {}", ".sh": "# {}", ".cmake": "# {}",
     ".txt": "# {}", ".ui": "<!-- {} -->", ".xml": "<!-- {} -->", ".desktop": "# {}",
     ".1": '.\\" {}',
+    ".nsi": "; {}",
 }
 BY_NAME = {"run": "# {}", "rules": "# {}"}
 NAMED_FILES = {".ci/run", "debian/rules"}

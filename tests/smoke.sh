@@ -7,7 +7,10 @@
 #   x11       its own Xvfb, no window manager (the default);
 #   wayland   natively on Wayland, in a Weston nested in the Xvfb (the fourth argument: the
 #             desktop entry's id, the window's app_id);
-#   xwayland  as an X program on Weston's Xwayland, under Weston's own window manager.
+#   xwayland  as an X program on Weston's Xwayland, under Weston's own window manager;
+#   wine      the Windows program (a brenvik.exe) under Wine in its own Xvfb, no window manager,
+#             with the Wine prefix the caller has set up (WINEPREFIX); Greek is the language
+#             Wine's Windows is given.
 # Under Weston the pointer and the keys reach the program through Weston's window in the Xvfb,
 # and the screenshots of the Xvfb show what Weston shows. Exits 77 (skipped) when a tool is
 # missing.
@@ -24,6 +27,7 @@ name="smoke ($platform)"
 require_tools Xvfb xdotool import convert
 case "$platform" in
     x11) ;;
+    wine) require_tools wine wineserver ;;
     wayland | xwayland)
         require_tools weston python3 xwininfo
         . "$(dirname "$0")/westonsession.sh"
@@ -45,6 +49,16 @@ case "$platform" in
         # Centred on the 1024 x 768 screen (no window manager: the frame is the client area).
         [ "$X" = 224 ] && [ "$Y" = 212 ] || fail "window at $X,$Y, not centred"
         [ "$(xdotool getwindowname "$window")" = "Ηλεκτρική αγωγιμότητα" ] || fail "caption"
+        ;;
+    wine)
+        # Wine's Windows takes its language and locale from the environment's.
+        (cd "$(dirname "$program")" && LC_ALL=el_GR.UTF-8 exec wine "$program") &
+        program_pid=$!
+        find_window
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        # Windows centres the whole frame; with no window manager only the client area is seen,
+        # below the title bar's place.
+        [ "$X" = 224 ] && [ "$Y" -ge 212 ] && [ "$Y" -le 236 ] || fail "window at $X,$Y, not centred"
         ;;
     wayland)
         nested=1
@@ -169,6 +183,21 @@ done
 # The window as a pupil sees it, for the README.
 convert "$out/lit.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
 
+if [ "$platform" = wine ]; then
+    # The click's bound through Windows' own sound API: the window answers the next click once
+    # the click (60 ms) has sounded, not later. The rocker again: the lamp goes out.
+    begun="$(date +%s%N)"
+    click 1 321 86
+    lamp_dark() {
+        shot unlit
+        awk "BEGIN { exit !($(yellow unlit 130 78 88 105) < $dark + 0.02) }"
+    }
+    poll lamp_dark || fail "the lamp did not go out at the second click"
+    took=$((($(date +%s%N) - begun) / 1000000))
+    [ "$took" -lt 2000 ] || fail "the window answered the second click only after $took ms"
+    echo "$name: the second click was answered within $took ms"
+fi
+
 menu_pick 3
 left_drag 40 5 300 200  # the iron strip moved aside
 shot iron
@@ -181,4 +210,6 @@ shot binned
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
+# Wine's processes outlive the launcher that was killed.
+[ "$platform" != wine ] || wineserver -k
 echo "$name: passed; screenshots in $out"

@@ -105,6 +105,9 @@ private:
     Lab& m_lab;
 };
 
+// The Windows build's Qt has no tablet support: the system gives it a pen as a mouse.
+constexpr char NoTabletEvents[] = "this Qt has no tablet events; a pen comes as a mouse";
+
 /// Sends the pen's events as a tablet driver does, through Qt's window-system interface.
 class Pen
 {
@@ -393,6 +396,8 @@ private slots:
     }
     void pen()
     {
+        if (!QT_CONFIG(tabletevent))
+            QSKIP(NoTabletEvents);
         QFETCH(Qt::MouseButtons, buttons);
         QFETCH(bool, eraser);
         QFETCH(bool, seated);
@@ -415,6 +420,8 @@ private slots:
 
     void penTipTapsTheSwitch()
     {
+        if (!QT_CONFIG(tabletevent))
+            QSKIP(NoTabletEvents);
         Lab lab;
         auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
         Pen pen(lab);

@@ -358,6 +358,10 @@ class Stream
 public:
     Stream(Lab& lab, quint32 seed) : m_lab(lab), m_random(seed) {}
 
+    // A Qt without tablet support (the Windows build) has no pen events: Windows gives the
+    // program a pen as a mouse.
+    static constexpr bool PenEvents = QT_CONFIG(tabletevent);
+
     Event next(const Hands& hands)
     {
         const size_t objects = m_lab.bench()->Controls().size();
@@ -376,8 +380,8 @@ public:
             {Kind::TouchUp, fingers ? 40 : 0},
             {Kind::SecondFinger, hands.fingers().size() == 1 ? 8 : 0},
             {Kind::TouchCancel, fingers ? 4 : 0},
-            {Kind::PenHover, pen ? 0 : 15},
-            {Kind::PenDown, pen ? 0 : 30},
+            {Kind::PenHover, pen || !PenEvents ? 0 : 15},
+            {Kind::PenDown, pen || !PenEvents ? 0 : 30},
             {Kind::PenMove, pen ? 45 : 0},
             {Kind::PenUp, pen ? 30 : 0},
             {Kind::Wait, holdArmed ? 120 : 3},

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 using namespace testsupport;
@@ -66,6 +67,12 @@ public:
 
     QString state() const { return m_dir.path() + "/state/brenvik/worksheet.json"; }
     QString documents() const { return m_dir.path() + "/Documents"; }
+    /// Whether the sheet's PDFs go to documents(): Windows takes its Documents folder from the
+    /// user's profile, never from HOME.
+    bool documentsArePrivate() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) == documents();
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -143,6 +150,15 @@ QString pdfText(const QString& path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+/// Poppler's readers are Linux programs: the Windows build, run under Wine, cannot start them,
+/// and reads its PDFs back only as files.
+bool pdfReadersPresent()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+constexpr char NoPdfReaders[] = "poppler's pdftotext and pdffonts run on Linux only";
+constexpr char SharedDocuments[] = "the PDFs go to the user's own Documents folder here";
+
 QStringList pdfFiles(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -157,7 +173,7 @@ class TestWorksheet : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!pdfReadersPresent() && QSysInfo::kernelType() != QLatin1String("winnt"))
             QFAIL("pdftotext (poppler-utils) is missing: run scripts/setup.sh --tests");
     }
 
@@ -259,6 +275,8 @@ private slots:
 
     void pdfReadsBackAndNeverOverwrites()
     {
+        if (!pdfReadersPresent())
+            QSKIP(NoPdfReaders);
         PrivateFolders folders;
         SheetLab lab;
         type(lab.sheet->NameEdit, QStringLiteral("Ελένη Παππά"));
@@ -321,6 +339,8 @@ private slots:
 
     void fontsAreEmbedded()
     {
+        if (!pdfReadersPresent())
+            QSKIP(NoPdfReaders);
         PrivateFolders folders;
         SheetLab lab;
         QVERIFY(lab.sheet->SavePdf());
@@ -342,6 +362,8 @@ private slots:
     void unwritableFolderKeepsTheSheet()
     {
         PrivateFolders folders;
+        if (!folders.documentsArePrivate())
+            QSKIP(SharedDocuments);
         // A file where the folder should be: no one, root included, can write into it.
         QFile blocker(folders.documents());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -459,6 +481,8 @@ private slots:
         QFETCH(int, questions);
         QFETCH(int, pdfs);
         PrivateFolders folders;
+        if (pdfs > 0 && !folders.documentsArePrivate())
+            QSKIP(SharedDocuments);
         SheetLab lab(answer);
         type(lab.sheet->NameEdit, QStringLiteral("Ζωή"));
         if (!changed)

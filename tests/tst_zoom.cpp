@@ -273,9 +273,14 @@ private:
 int main(int argc, char* argv[])
 {
     // Offscreen, the screen is made large enough for the window at factor 2, as a board is.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM",
-                "offscreen:configfile=" BRENVIK_SOURCE_DIR "/tests/offscreen-board.json");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        // Qt splits the platform's options at colons: a Windows path goes without its drive,
+        // on the current one.
+        QByteArray config = BRENVIK_SOURCE_DIR "/tests/offscreen-board.json";
+        if (config.size() > 1 && config[1] == ':')
+            config.remove(0, 2);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    }
     QApplication application(argc, argv);
     TestZoom test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -6,7 +6,6 @@
 #include "TScrollBox.h"
 
 #include <QEvent>
-#include <QTabletEvent>
 #include <QTouchEvent>
 #include <QWidget>
 
@@ -61,7 +60,7 @@ bool TInputDevices::ViewportEvent(QEvent* event)
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
-        m_tablet.HandleTablet(*static_cast<QTabletEvent*>(event));
+        m_tablet.HandleTablet(*event);
         event->accept();
         return true;
     default:

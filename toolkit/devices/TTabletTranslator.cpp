@@ -7,8 +7,9 @@
 
 namespace toolkit {
 
-void TTabletTranslator::HandleTablet(const QTabletEvent& event)
+void TTabletTranslator::HandleTablet(const QEvent& tabletEvent)
 {
+    const auto& event = static_cast<const QTabletEvent&>(tabletEvent);
     // Rubbing out is not a gesture of the experiment.
     if (event.pointerType() == QPointingDevice::PointerType::Eraser)
         return;

@@ -3,7 +3,7 @@
 
 #include <Qt>
 
-class QTabletEvent;
+class QEvent;
 
 namespace toolkit {
 
@@ -17,8 +17,9 @@ class TTabletTranslator
 public:
     explicit TTabletTranslator(IMouseInput& input) : m_input(input) {}
 
-    /// Takes a tablet event whose position is in the workbench's pixels.
-    void HandleTablet(const QTabletEvent& event);
+    /// Takes a tablet event whose position is in the workbench's pixels. A Qt built without
+    /// tablet support has no such events: a pen is a mouse there, and this does nothing.
+    void HandleTablet(const QEvent& tabletEvent);
 
 private:
     IMouseInput& m_input;

@@ -30,7 +30,7 @@ PrintPageFunction printFunction()
 
 QString PrintModuleName()
 {
-    return QStringLiteral("libbrenvik_print.so");
+    return QStringLiteral(BRENVIK_PRINT_MODULE);
 }
 
 TPrintOutcome PrintPage(QWidget* parent, const TPagePainter& paint)

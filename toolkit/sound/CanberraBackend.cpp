@@ -148,4 +148,9 @@ std::unique_ptr<ISoundBackend> CreateCanberraBackend()
     return std::make_unique<CanberraBackend>();
 }
 
+std::unique_ptr<ISoundBackend> CreateSystemSoundBackend()
+{
+    return CreateCanberraBackend();
+}
+
 } // namespace toolkit

@@ -211,7 +211,7 @@ std::unique_ptr<ISoundPlayer> CreateDesktopSoundPlayer(std::unique_ptr<ISoundBac
 
 std::unique_ptr<ISoundPlayer> CreateDesktopSoundPlayer()
 {
-    return CreateDesktopSoundPlayer(CreateCanberraBackend());
+    return CreateDesktopSoundPlayer(CreateSystemSoundBackend());
 }
 
 } // namespace toolkit

@@ -45,7 +45,10 @@ public:
     virtual void Reconnect() = 0;
 };
 
-/// @brief The desktop's sound server, through libcanberra.
+/// @brief The system's own sound: on Linux the desktop's sound server, on Windows its sound API.
+std::unique_ptr<ISoundBackend> CreateSystemSoundBackend();
+
+/// @brief The Linux desktop's sound server, through libcanberra.
 std::unique_ptr<ISoundBackend> CreateCanberraBackend();
 
 /// @brief The program's player on a given sound server.
