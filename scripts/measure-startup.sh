@@ -60,8 +60,9 @@ trap cleanup EXIT
 . "$(dirname "$0")/private-xvfb.sh"
 start_xvfb "$work"
 if [[ -n $windows ]]; then
-    DISPLAY=$display wineboot --init >/dev/null 2>&1
+    mkdir -p "$WINEPREFIX"
     DISPLAY=$display wineserver -p
+    DISPLAY=$display wineboot --init >/dev/null 2>&1
 fi
 
 measure() { # path [option]
