@@ -3,6 +3,7 @@
 // the sound server reports and however late, and the pupil's next press handled right after.
 
 #include "soundfixtures.h"
+#include "soundsystem.h"
 #include "soundservers.h"
 #include "testsupport.h"
 
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScopeGuard>
 
 #include <optional>
@@ -29,14 +29,6 @@ constexpr qint64 MarginMs = 100;
 constexpr qint64 LoadSlackMs = 150;
 // The desktop's default sound, the freedesktop theme's bell.
 constexpr qint64 DefaultSoundMs = 140;
-
-bool soundServerReachable()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return pactl.waitForFinished(3000) && pactl.exitStatus() == QProcess::NormalExit &&
-           pactl.exitCode() == 0;
-}
 
 class KeyRecorder : public QWidget
 {
@@ -196,8 +188,10 @@ void TestClickBound::flipToNextPress()
 {
     QFETCH(bool, soundDevice);
     QFETCH(int, idleMs);
-    if (soundDevice && !soundServerReachable())
-        QSKIP("No PulseAudio server is reachable; scripts/start-sound-server.sh starts one");
+    if (soundDevice && !soundsystem::Reachable())
+        QSKIP(soundsystem::NotReachable);
+    if (!soundDevice && !soundsystem::CanBeTakenAway())
+        QSKIP("the system's sound cannot be taken away from one program here");
     std::optional<NoSoundDevice> noDevice;
     if (!soundDevice)
         noDevice.emplace(m_folder->filePath(QStringLiteral("no-such-socket")));

@@ -3,6 +3,7 @@
 // a click sound that is missing or broken, no audio device, and an exception inside a handler.
 
 #include "soundfixtures.h"
+#include "soundsystem.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -214,6 +215,8 @@ void TestFaults::badClickSound()
 {
     QFETCH(QByteArray, sound);
     QFETCH(bool, deviceMissing);
+    if (deviceMissing && !soundsystem::CanBeTakenAway())
+        QSKIP("the system's sound cannot be taken away from one program here");
     if (!sound.isNull())
         QVERIFY(writeFile(QStringLiteral("Click.wav"), sound));
     std::optional<NoSoundDevice> noDevice;

@@ -2,6 +2,7 @@
 #include "Sound.h"
 #include "WavDuration.h"
 #include "soundfixtures.h"
+#include "soundsystem.h"
 #include "testmain.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QWidget>
 #include <QtTest>
@@ -21,14 +21,6 @@
 using namespace soundfixtures;
 
 namespace {
-
-bool soundServerReachable()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-    return pactl.waitForFinished(3000) && pactl.exitStatus() == QProcess::NormalExit &&
-           pactl.exitCode() == 0;
-}
 
 qint64 timedPlay(toolkit::ISoundPlayer& player, const QString& name)
 {
@@ -47,8 +39,6 @@ protected:
     void keyPressEvent(QKeyEvent*) override { ++presses; }
 };
 
-constexpr char NoServerReason[] =
-    "No PulseAudio server is reachable; scripts/start-sound-server.sh starts one";
 
 } // namespace
 
@@ -146,8 +136,8 @@ void TestSound::wavDuration()
 
 void TestSound::playsClickToItsEndThenHandlesInput()
 {
-    if (!soundServerReachable())
-        QSKIP(NoServerReason);
+    if (!soundsystem::Reachable())
+        QSKIP(soundsystem::NotReachable);
     // Longer than the player waits for the desktop bell, so a fallback cannot pass for the click.
     constexpr int length = 1500;
     QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(length)));
@@ -171,8 +161,8 @@ void TestSound::playsClickToItsEndThenHandlesInput()
 
 void TestSound::looksInWorkingFolderThenBesideProgram()
 {
-    if (!soundServerReachable())
-        QSKIP(NoServerReason);
+    if (!soundsystem::Reachable())
+        QSKIP(soundsystem::NotReachable);
     const QString name =
         QStringLiteral("tst_sound-lookup-%1.wav").arg(QCoreApplication::applicationPid());
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
@@ -194,8 +184,8 @@ void TestSound::looksInWorkingFolderThenBesideProgram()
 
 void TestSound::stopCutsSoundShort()
 {
-    if (!soundServerReachable())
-        QSKIP(NoServerReason);
+    if (!soundsystem::Reachable())
+        QSKIP(soundsystem::NotReachable);
     QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(4000)));
     const auto player = toolkit::CreateDesktopSoundPlayer();
 
@@ -241,6 +231,8 @@ void TestSound::badFileFallsBackPromptly()
 
 void TestSound::noSoundServerReturnsAtOnce()
 {
+    if (!soundsystem::CanBeTakenAway())
+        QSKIP("the system's sound cannot be taken away from one program here");
     const soundfixtures::NoSoundDevice noDevice(
         m_folder->filePath(QStringLiteral("no-such-socket")));
     QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(2000)));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Terminal.h"
 
+#include <cstdio>
+
 namespace toolkit {
 
 QStringList ProgramArguments(int argc, char* argv[])
@@ -13,7 +15,7 @@ QStringList ProgramArguments(int argc, char* argv[])
 
 void WriteToTerminal(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fprintf(stream, "%s", text.toUtf8().constData());
     std::fflush(stream);
 }
 

@@ -3,7 +3,6 @@
 #include "SoundSnapshot.h"
 
 #include <QDir>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <io.h>
@@ -13,18 +12,18 @@ namespace toolkit {
 
 namespace {
 
+/// A file the system named in the user's temporary folder, removed with the copy.
 class TemporaryFileCopy final : public SoundSnapshot::Copy
 {
 public:
-    explicit TemporaryFileCopy(std::unique_ptr<QTemporaryFile> file) : m_file(std::move(file)) {}
+    explicit TemporaryFileCopy(QString path) : m_path(std::move(path)) {}
+    ~TemporaryFileCopy() override { QFile::remove(m_path); }
+    Q_DISABLE_COPY_MOVE(TemporaryFileCopy)
 
-    QByteArray Path() const override
-    {
-        return QDir::toNativeSeparators(m_file->fileName()).toUtf8();
-    }
+    QByteArray Path() const override { return QDir::toNativeSeparators(m_path).toUtf8(); }
 
 private:
-    std::unique_ptr<QTemporaryFile> m_file;
+    QString m_path;
 };
 
 } // namespace
@@ -61,13 +60,18 @@ std::unique_ptr<QFile> SoundSnapshot::OpenRegularFile(const QString& path)
 
 std::unique_ptr<SoundSnapshot::Copy> SoundSnapshot::CopyOf(const QByteArray& wave)
 {
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() +
-                                                 QStringLiteral("/brenvik-sound-XXXXXX.wav"));
-    if (!file->open() || file->write(wave) != wave.size() || !file->flush())
+    // Made by the system under a name of its choosing, so that no two copies meet.
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH || !::GetTempFileNameW(folder, L"bvk", 0, name))
         return nullptr;
-    // Closed, it stays on the disk until the copy is gone, and the sound API may open it.
-    file->close();
-    return std::make_unique<TemporaryFileCopy>(std::move(file));
+    const QString path = QString::fromWCharArray(name);
+    auto copy = std::make_unique<TemporaryFileCopy>(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(wave) != wave.size())
+        return nullptr; // the copy takes its file with it
+    return copy;
 }
 
 } // namespace toolkit
