@@ -19,6 +19,7 @@ qt="$(./scripts/windows.sh --qt-path)"
     exit 1
 }
 
+./scripts/setup.sh --tests
 name="windows"
 . tests/xsession.sh
 # The pupil's Windows is Greek: Wine takes its locale from the environment's, which must exist
