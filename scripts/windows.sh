@@ -29,10 +29,15 @@ QT_OPTIONS="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_QMAKE_TARGET_
 -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
 -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF"
 
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
-key="$(printf '%s\n%s\n' "$qt_version" "$QT_OPTIONS" | cat - "$toolchain" | sha256sum |
-    cut -c1-12)"
-qt="$cache/qt-$key"
+# The cached Qt's folder, named by the installed Qt's version, the options and the toolchain file:
+# sets qt_version, key and qt.
+find_cached_qt() {
+    qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
+    key="$(printf '%s\n%s\n' "$qt_version" "$QT_OPTIONS" | cat - "$toolchain" | sha256sum |
+        cut -c1-12)"
+    qt="$cache/qt-$key"
+}
+find_cached_qt
 
 case "${1:-}" in
     --has-qt) [ -n "$qt_version" ] && [ -f "$qt/.complete" ] && exit 0 || exit 1 ;;
@@ -56,10 +61,8 @@ if [ -n "$missing" ]; then
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 fi
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-key="$(printf '%s\n%s\n' "$qt_version" "$QT_OPTIONS" | cat - "$toolchain" | sha256sum |
-    cut -c1-12)"
-qt="$cache/qt-$key"
+# Qt's version is known for certain once its packages are in.
+find_cached_qt
 
 # Debian's source of the very Qt installed here, from the mirror and suite apt already uses.
 fetch_qt_source() {

@@ -15,5 +15,7 @@ bool CanBeTakenAway();
 /// Why a case that needs the system's sound was skipped.
 constexpr char NotReachable[] =
     "No sound server or device is reachable (on Linux scripts/start-sound-server.sh starts one)";
+/// Why a case that takes the sound away was skipped.
+constexpr char CannotBeTakenAway[] = "the system's sound cannot be taken away from one program here";
 
 } // namespace soundsystem

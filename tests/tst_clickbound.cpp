@@ -191,7 +191,7 @@ void TestClickBound::flipToNextPress()
     if (soundDevice && !soundsystem::Reachable())
         QSKIP(soundsystem::NotReachable);
     if (!soundDevice && !soundsystem::CanBeTakenAway())
-        QSKIP("the system's sound cannot be taken away from one program here");
+        QSKIP(soundsystem::CannotBeTakenAway);
     std::optional<NoSoundDevice> noDevice;
     if (!soundDevice)
         noDevice.emplace(m_folder->filePath(QStringLiteral("no-such-socket")));

@@ -216,7 +216,7 @@ void TestFaults::badClickSound()
     QFETCH(QByteArray, sound);
     QFETCH(bool, deviceMissing);
     if (deviceMissing && !soundsystem::CanBeTakenAway())
-        QSKIP("the system's sound cannot be taken away from one program here");
+        QSKIP(soundsystem::CannotBeTakenAway);
     if (!sound.isNull())
         QVERIFY(writeFile(QStringLiteral("Click.wav"), sound));
     std::optional<NoSoundDevice> noDevice;

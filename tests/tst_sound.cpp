@@ -232,7 +232,7 @@ void TestSound::badFileFallsBackPromptly()
 void TestSound::noSoundServerReturnsAtOnce()
 {
     if (!soundsystem::CanBeTakenAway())
-        QSKIP("the system's sound cannot be taken away from one program here");
+        QSKIP(soundsystem::CannotBeTakenAway);
     const soundfixtures::NoSoundDevice noDevice(
         m_folder->filePath(QStringLiteral("no-such-socket")));
     QVERIFY(writeFile(QStringLiteral("Click.wav"), tone(2000)));
