@@ -34,7 +34,7 @@ fi
 start_display
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcher_pid=$!
-trap 'kill "$launcher_pid" 2>/dev/null || true; stop_display' EXIT
+trap 'stop_process "$launcher_pid"; stop_display' EXIT
 
 # The languages' reader starts the program itself, once for each language.
 if [ "$options" = "--languages" ]; then
@@ -46,7 +46,7 @@ fi
 
 # A home of its own: the worksheet keeps its state there.
 home="$(mktemp -d)"
-trap 'kill "$launcher_pid" 2>/dev/null || true; stop_display; rm -rf "$home"' EXIT
+trap 'stop_process "$launcher_pid"; stop_display; rm -rf "$home"' EXIT
 # shellcheck disable=SC2086
 (cd "$(dirname "$program")" && HOME="$home" XDG_STATE_HOME="$home/state" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program" $options) &

@@ -87,8 +87,8 @@ case "$platform" in
             --name 'Ηλεκτρική αγωγιμότητα' | head -n 1)"
         [ -n "$xwindow" ] || fail "no window with the Greek caption on Xwayland"
         # Where the X server has the window is where Weston shows it. While Weston's window
-        # manager is still placing and framing the new window the two can differ for a moment
-        # (seen once: 25 rows), so they must agree within ten seconds.
+        # manager is still placing and framing the new window the two can differ for a moment,
+        # so they must agree within ten seconds.
         shown_where_placed() {
             # (xdotool's geometry counts a reparented window's offset twice; xwininfo does not.)
             info="$(DISPLAY="$xwayland_display" xwininfo -id "$xwindow")"

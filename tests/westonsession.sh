@@ -71,11 +71,22 @@ stop_weston() {
     rm -rf "$weston_runtime"
 }
 
-# Takes a screenshot under the given name (into the folder $out) and looks in it for the
-# laboratory window's client area. Once found, the pointer goes to the window through Weston's:
+# Weston draws its pointer into what it shows, so a pointer resting on the window hides part of
+# it from a screenshot. The X server starts its pointer in the middle of the screen, where Weston
+# may well place the window (seen: over the top 25 rows of the bench, which then looked 25 rows
+# lower). Parks the pointer on Weston's panel, where no window is ever placed.
+park_pointer() {
+    align_pointer
+    xdotool mousemove --window "$weston_window" 512 8
+    sleep 0.1
+}
+
+# Takes a screenshot under the given name (into the folder $out), with the pointer parked, and
+# looks in it for the laboratory window's client area. Once found, the pointer goes to the window through Weston's:
 # sets window, origin_x and origin_y (in Weston's screen), X and Y (in the screenshot), WIDTH and
 # HEIGHT.
 surface_shown() {
+    park_pointer
     import -window root "$out/$1.png"
     found="$(convert "$out/$1.png" -depth 8 ppm:- |
         python3 "$(dirname "$0")/find_workbench.py")" || return 1

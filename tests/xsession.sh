@@ -24,11 +24,16 @@ export LC_ALL
 
 # A display of our own; -displayfd picks a free number. Sets DISPLAY and display_number. The
 # screen is 1024 x 768 unless the caller sets `screen` (such as 1600x1000x24).
+# -noreset: by default the server resets whenever its last client leaves, and a client that
+# connects meanwhile is refused; the accessibility bus's launcher connects and leaves just as the
+# program starts, which refused the program now and then ("could not connect to display").
 start_display() {
     displayfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp -noreset \
+        3>"$displayfile" 2>/dev/null &
     xvfb=$!
     program_pid=""
+    openbox_pid=""
     trap stop_display EXIT
     for _ in $(seq 50); do
         [ -s "$displayfile" ] && break
@@ -41,16 +46,28 @@ start_display() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# The server is ours until it has gone: a server still ending could take away the socket of the
+# next one given its number.
 stop_display() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_process "$program_pid"
+    program_pid=""
+    stop_process "$openbox_pid"
+    stop_process "$xvfb"
     rm -f "$displayfile"
+}
+
+# Ends a process this shell started, and waits until it has.
+stop_process() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 # Starts openbox in the display and waits until it has settled, as on a desktop: it tells which
 # hints it honours, the frame's size among them.
 start_openbox() {
     openbox --sm-disable >/dev/null 2>&1 &
+    openbox_pid=$!
     for _ in $(seq 100); do
         openbox_ready && return
         sleep 0.1
