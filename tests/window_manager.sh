@@ -44,5 +44,7 @@ echo "$name: frame ${frame_width}x${frame_height} at $frame_x,$frame_y (extents 
 # Closed as a pupil closes it, from the window manager: the program ends cleanly, with status 0
 # (built with the sanitizers, a leak would make that status an error).
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+window_is_gone() { ! xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; }
+poll window_is_gone || fail "the window manager did not close the window at Alt+F4"
 ends_cleanly
 echo "$name: passed"

@@ -65,7 +65,11 @@ stop_process() {
 
 # Starts openbox in the display and waits until it has settled, as on a desktop: it tells which
 # hints it honours, the frame's size among them.
+# The first key xdotool sends switches the server's keyboard to XTEST's map; openbox hears of the
+# change, drops its key bindings and takes them again, and a key arriving meanwhile goes to the
+# window instead (seen: an Alt+F4 that never closed the window). One key first, before openbox.
 start_openbox() {
+    xdotool key shift
     openbox --sm-disable >/dev/null 2>&1 &
     openbox_pid=$!
     for _ in $(seq 100); do
