@@ -5,6 +5,7 @@
 #include "soundfixtures.h"
 #include "soundsystem.h"
 #include "soundservers.h"
+#include "machineclock.h"
 #include "testsupport.h"
 
 #include "UMatterials5.h"
@@ -136,15 +137,12 @@ void TestClickBound::serverReports()
 
     KeyRecorder window;
     QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
-    QElapsedTimer clock;
-    clock.start();
+    machineclock::Stopwatch clock;
     player->PlaySync(QStringLiteral("Click.wav"));
-    const qint64 elapsed = clock.elapsed();
-    qInfo("answered after %lld ms", elapsed);
+    qInfo("answered after %s", qPrintable(clock.describe()));
 
-    QVERIFY2(elapsed >= notBefore, qPrintable(QStringLiteral("after %1 ms").arg(elapsed)));
-    QVERIFY2(elapsed <= answersBy + LoadSlackMs,
-             qPrintable(QStringLiteral("after %1 ms").arg(elapsed)));
+    QVERIFY2(clock.wallMs() >= notBefore, qPrintable(clock.describe()));
+    QVERIFY2(clock.ownMs() <= answersBy + LoadSlackMs, qPrintable(clock.describe()));
     QCOMPARE(window.presses, 0);     // nothing handled while the click sounded...
     QTRY_COMPARE(window.presses, 1); // ...and nothing lost
     QCOMPARE(log->requests(), requests);
@@ -153,7 +151,7 @@ void TestClickBound::serverReports()
     // Quitting never waits on a server that does not answer.
     clock.restart();
     player.reset();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY2(clock.ownMs() < 1000, qPrintable(clock.describe()));
 }
 
 void TestClickBound::serverThatDoesNotAnswerIsAskedOnce()
@@ -163,11 +161,10 @@ void TestClickBound::serverThatDoesNotAnswerIsAskedOnce()
     const auto player =
         toolkit::CreateDesktopSoundPlayer(std::make_unique<TestServer>(Script::StallsOnStart, log));
     for (int flip = 1; flip <= 3; ++flip) {
-        QElapsedTimer clock;
-        clock.start();
+        machineclock::Stopwatch clock;
         player->PlaySync(QStringLiteral("Click.wav"));
-        QVERIFY2(clock.elapsed() >= 300 && clock.elapsed() <= 300 + MarginMs + LoadSlackMs,
-                 qPrintable(QStringLiteral("flip %1: %2 ms").arg(flip).arg(clock.elapsed())));
+        QVERIFY2(clock.wallMs() >= 300 && clock.ownMs() <= 300 + MarginMs + LoadSlackMs,
+                 qPrintable(QStringLiteral("flip %1: %2").arg(flip).arg(clock.describe())));
     }
     // The flips while it stalls queue nothing behind the first.
     QCOMPARE(log->requests(), QStringList{QStringLiteral("300 ms")});
@@ -218,14 +215,21 @@ void TestClickBound::flipToNextPress()
 
     timed->begins.clear();
     const qint64 flip = timed->now();
+    const machineclock::Stopwatch machine;
     lab.click(Qt::LeftButton, rocker);
     QTRY_COMPARE(timed->begins.size(), 2);
     const qint64 nextPress = timed->begins[1] - flip;
-    qInfo("click %lld ms; flip to the next handled press: %lld ms", qint64(length->count()),
-          nextPress);
+    // Only what the machine took until the next press was handled counts against the program
+    // (an overestimate: it goes on counting until the check).
+    const qint64 waited = machine.waitedMs();
+    qInfo("click %lld ms; flip to the next handled press: %lld ms, %lld ms of them or after "
+          "waiting for a processor",
+          qint64(length->count()), nextPress, waited);
     QCOMPARE(circuit->SwitchOn(), false); // both presses flipped the switch
-    QVERIFY2(nextPress <= length->count() + MarginMs + LoadSlackMs,
-             qPrintable(QStringLiteral("%1 ms").arg(nextPress)));
+    QVERIFY2(nextPress - waited <= length->count() + MarginMs + LoadSlackMs,
+             qPrintable(QStringLiteral("%1 ms, %2 ms waiting for a processor")
+                            .arg(nextPress)
+                            .arg(waited)));
     QVERIFY(lab.recorders.messageBox->messages.isEmpty());
 }
 

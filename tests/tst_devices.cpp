@@ -513,7 +513,9 @@ private slots:
         const QRgb corner = lab.pixel(copper, {0, 0});
         Finger touch(lab);
 
-        // Timed from before the press: a slow machine can only make the wait look longer.
+        // Let go just before: timed from before the press, so a machine slow to handle it can
+        // only make the wait look longer. Looked at just past: timed from once the press was
+        // handled (the hold's timer started then), so a slow machine can only make it later.
         QElapsedTimer held;
         held.start();
         if (finger) {
@@ -522,6 +524,8 @@ private slots:
             lab.move(grab);
             lab.press(Qt::LeftButton, grab);
         }
+        if (pastIt)
+            held.start();
         const int wait = holdTime + (pastIt ? holdMargin : -holdMargin);
         QTest::qWait(int(std::max<qint64>(0, wait - held.elapsed())));
         // Qt may fire a timer this long a little early; a machine that stalled past that cannot

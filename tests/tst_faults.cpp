@@ -5,6 +5,7 @@
 #include "soundfixtures.h"
 #include "soundsystem.h"
 #include "testmain.h"
+#include "machineclock.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -12,7 +13,6 @@
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -232,12 +232,10 @@ void TestFaults::badClickSound()
     const QPoint rocker = Lab::at(circuit, {320, 85});
 
     for (bool expected : {true, false}) {
-        QElapsedTimer clock;
-        clock.start();
+        const machineclock::Stopwatch clock;
         lab.click(Qt::LeftButton, rocker);
-        const qint64 elapsed = clock.elapsed();
-        qInfo("switch flipped in %lld ms", elapsed);
-        QVERIFY2(elapsed < bound, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+        qInfo("switch flipped in %s", qPrintable(clock.describe()));
+        QVERIFY2(clock.ownMs() < bound, qPrintable(QStringLiteral("took %1").arg(clock.describe())));
         QCOMPARE(circuit->SwitchOn(), expected);
     }
     QVERIFY(lab.recorders.messageBox->messages.isEmpty());

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 using namespace testsupport;
+using toolkit::TMouseRouter;
 using toolkit::TScrollBox;
 
 namespace {
@@ -277,6 +278,52 @@ private slots:
         // Commands act on the new workbench.
         QVERIFY(lab.add<TIron>(lab.form->CMIron));
         QCOMPARE(bench->Controls().size(), size_t(2));
+    }
+
+    /// A button held on the bench while the clean replaces it (from the keyboard): the next
+    /// left-button gesture on the new bench still moves the bin by hand and ends at its release,
+    /// whichever button is still down.
+    void gestureOutlivesTheBenchItBeganOn_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("held");
+        QTest::addColumn<bool>("heldLetGoFirst");
+        QTest::newRow("middle held, left let go first") << Qt::MiddleButton << false;
+        QTest::newRow("right held, left let go first") << Qt::RightButton << false;
+        QTest::newRow("middle held, let go first") << Qt::MiddleButton << true;
+    }
+    void gestureOutlivesTheBenchItBeganOn()
+    {
+        QFETCH(Qt::MouseButton, held);
+        QFETCH(bool, heldLetGoFirst);
+        Lab lab;
+        const QPoint bare(200, 100);
+        lab.move(bare);
+        lab.press(held, bare);
+        lab.form->CleanSB->setFocus(Qt::OtherFocusReason);
+        lab.key(Qt::Key_Space);
+        auto* box = lab.objects<TWastesBox>().front();
+        const QPoint place = box->BoundsRect().topLeft();
+        const QPoint grab = Lab::at(box, {50, 60});
+        const QPoint moved(-100, -50);
+
+        lab.move(grab);
+        lab.press(Qt::LeftButton, grab);
+        for (int step = 1; step <= 4; ++step)
+            lab.move(grab + moved * step / 4);
+        QCOMPARE(box->BoundsRect().topLeft(), place + moved);
+        if (heldLetGoFirst)
+            lab.release(held, grab + moved);
+        lab.release(Qt::LeftButton, grab + moved);
+        QCOMPARE(lab.bench()->MouseHolder(), TMouseRouter::THolder::Nobody);
+        lab.move(grab + moved + QPoint(-40, -40));
+        QCOMPARE(box->BoundsRect().topLeft(), place + moved);
+        if (!heldLetGoFirst)
+            lab.release(held, grab + moved + QPoint(-40, -40));
+        QCOMPARE(lab.bench()->MouseHolder(), TMouseRouter::THolder::Nobody);
+        // And the mouse works as ever afterwards.
+        lab.drag(Qt::LeftButton, grab + moved, grab);
+        QCOMPARE(box->BoundsRect().topLeft(), place);
+        QCOMPARE(mismatches(lab, picture("WASTEBOX5").copy(0, 0, 100, 120), place, true), 0);
     }
 
     void missingPictureNameFails()

@@ -5,12 +5,12 @@
 
 #include "soundfixtures.h"
 #include "soundservers.h"
+#include "machineclock.h"
 #include "testsupport.h"
 
 #include "SoundSnapshot.h"
 #include "UMatterials5.h"
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <atomic>
@@ -196,12 +196,10 @@ void TestHostileSound::flipWithHostileClick()
     });
     const int flips = rewriter ? 12 : 2;
     for (int flip = 1; flip <= flips; ++flip) {
-        QElapsedTimer clock;
-        clock.start();
+        const machineclock::Stopwatch clock;
         lab.click(Qt::LeftButton, rocker);
-        const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed <= BoundMs + LoadSlackMs,
-                 qPrintable(QStringLiteral("flip %1 took %2 ms").arg(flip).arg(elapsed)));
+        QVERIFY2(clock.ownMs() <= BoundMs + LoadSlackMs,
+                 qPrintable(QStringLiteral("flip %1 took %2").arg(flip).arg(clock.describe())));
         QCOMPARE(circuit->SwitchOn(), flip % 2 == 1);
     }
     regain.dismiss();

@@ -356,11 +356,10 @@ struct Coverage
 class Stream
 {
 public:
-    Stream(Lab& lab, quint32 seed) : m_lab(lab), m_random(seed) {}
-
-    // A Qt without tablet support (the Windows build) has no pen events: Windows gives the
-    // program a pen as a mouse.
-    static constexpr bool PenEvents = QT_CONFIG(tabletevent);
+    Stream(Lab& lab, quint32 seed, bool penEvents)
+        : m_lab(lab), m_random(seed), m_penEvents(penEvents)
+    {
+    }
 
     Event next(const Hands& hands)
     {
@@ -380,8 +379,8 @@ public:
             {Kind::TouchUp, fingers ? 40 : 0},
             {Kind::SecondFinger, hands.fingers().size() == 1 ? 8 : 0},
             {Kind::TouchCancel, fingers ? 4 : 0},
-            {Kind::PenHover, pen || !PenEvents ? 0 : 15},
-            {Kind::PenDown, pen || !PenEvents ? 0 : 30},
+            {Kind::PenHover, pen || !m_penEvents ? 0 : 15},
+            {Kind::PenDown, pen || !m_penEvents ? 0 : 30},
             {Kind::PenMove, pen ? 45 : 0},
             {Kind::PenUp, pen ? 30 : 0},
             {Kind::Wait, holdArmed ? 120 : 3},
@@ -516,6 +515,10 @@ private:
         case Kind::DoubleClick:
         case Kind::Move:
             event.button = pickButton(event.kind);
+            // A button that is down cannot go down again: the hand lets go of it instead.
+            if ((event.kind == Kind::Press || event.kind == Kind::DoubleClick) &&
+                m_held.count(event.button))
+                event.kind = Kind::Release;
             event.at = aim(event.kind, event.button, m_pointer, false);
             if (event.kind != Kind::Move)
                 event.at = offTheScrollBars(event.at);
@@ -697,6 +700,7 @@ private:
 
     Lab& m_lab;
     QRandomGenerator m_random;
+    const bool m_penEvents;
     std::set<Qt::MouseButton> m_held;
     QPoint m_pointer{100, 100};
     QPoint m_pressedAt;
@@ -875,6 +879,7 @@ class TestSoakDevices : public QObject
     Q_OBJECT
 
 private slots:
+    void randomStream_data();
     void randomStream();
 
 private:
@@ -1017,16 +1022,28 @@ QString TestSoakDevices::send(const Event& event)
     return {};
 }
 
+void TestSoakDevices::randomStream_data()
+{
+    QTest::addColumn<bool>("penEvents");
+    // A Qt without tablet support (the Windows build) has no pen events: Windows gives the
+    // program a pen as a mouse.
+    if (QT_CONFIG(tabletevent))
+        QTest::newRow("pen") << true;
+    QTest::newRow("no pen") << false;
+}
+
 void TestSoakDevices::randomStream()
 {
+    QFETCH(bool, penEvents);
     const quint32 seed = soakSeed();
     const qint64 events = soakEvents();
     const bool trace = qEnvironmentVariableIntValue("BRENVIK_DEVSOAK_TRACE") != 0;
     const QString rerun = QStringLiteral("BRENVIK_DEVSOAK_SEED=%1 BRENVIK_DEVSOAK_EVENTS=%2 "
-                                         "QT_QPA_PLATFORM=offscreen %3 randomStream")
+                                         "QT_QPA_PLATFORM=offscreen %3 'randomStream:%4'")
                               .arg(seed)
                               .arg(events)
-                              .arg(QCoreApplication::applicationFilePath());
+                              .arg(QCoreApplication::applicationFilePath(),
+                                   QLatin1String(QTest::currentDataTag()));
     qInfo().noquote() << QStringLiteral("device soak: seed %1, %2 events; to re-run: %3")
                              .arg(seed)
                              .arg(events)
@@ -1042,7 +1059,7 @@ void TestSoakDevices::randomStream()
         lab.release(button, QPoint(-200, -200));
 
     Hands hands(lab);
-    Stream stream(lab, seed);
+    Stream stream(lab, seed, penEvents);
     m_lab = &lab;
     m_hands = &hands;
     m_stream = &stream;

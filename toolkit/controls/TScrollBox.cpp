@@ -209,6 +209,7 @@ bool TScrollBox::mouseEvent(QEvent* event)
     input.Point = mouse->position().toPoint();
     input.Shift = mouse->modifiers();
     input.LeftHeld = mouse->buttons().testFlag(Qt::LeftButton);
+    m_gestureGrab.Seen(*mouse);
     // Buttons the workbench does not know are not passed on.
     if (input.Action == TMouseAction::maMove || toMouseButton(mouse->button(), input.Button)) {
         m_mouse.Handle(input);

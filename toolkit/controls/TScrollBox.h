@@ -6,6 +6,7 @@
 #include "ISurface.h"
 #include "TDirectDrawings.h"
 #include "TFocusFrames.h"
+#include "TGestureGrab.h"
 #include "TGraphicControl.h"
 #include "TMouseRouter.h"
 #include "TPointerFeedback.h"
@@ -148,6 +149,7 @@ private:
     TScrollExtent m_extent;
     TPointerFeedback m_feedback;
     TMouseRouter m_mouse;
+    TGestureGrab m_gestureGrab{*viewport()};
     TRepaintQueue m_repaints;
     std::vector<std::unique_ptr<IInputDevice>> m_devices;
 
