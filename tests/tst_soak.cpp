@@ -5,6 +5,7 @@
 // BRENVIK_SOAK_SEED picks the stream, BRENVIK_SOAK_EVENTS its length, BRENVIK_SOAK_TRACE=1 prints
 // every event as it is sent (to find the last one before a crash).
 
+#include "soakharness.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -14,15 +15,12 @@
 #include "UWasteBoxes5.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
-#include <deque>
 #include <set>
 
 using namespace testsupport;
@@ -35,20 +33,6 @@ constexpr quint32 DefaultSeed = 20240607;
 constexpr qint64 DefaultEvents = 100000;
 // Enough objects to overlap, pair and get in each other's way; more only slows the stream.
 constexpr size_t CrowdedBench = 6;
-
-quint32 soakSeed()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("BRENVIK_SOAK_SEED").toUInt(&ok);
-    return ok ? seed : DefaultSeed;
-}
-
-qint64 soakEvents()
-{
-    bool ok = false;
-    const qint64 events = qEnvironmentVariable("BRENVIK_SOAK_EVENTS").toLongLong(&ok);
-    return ok && events > 0 ? events : DefaultEvents;
-}
 
 enum class Kind
 {
@@ -306,41 +290,51 @@ void send(Lab& lab, const Event& event)
     }
 }
 
-struct Snapshot
+/// The soak's stream for the harness, counting what it brings about.
+class MouseStream final : public ISoakStream
 {
-    size_t objects = 0;
-    int pairs = 0;
-    int switchesOn = 0;
-    QPointer<toolkit::TScrollBox> bench; // gone once the clean command replaced it
+public:
+    MouseStream(Lab& lab, quint32 seed) : m_lab(lab), m_soak(lab, seed) {}
 
-    static Snapshot of(const Lab& lab)
+    QString next() override
     {
-        Snapshot snapshot;
-        snapshot.bench = lab.bench();
-        snapshot.objects = lab.bench()->Controls().size();
-        for (const TTestCircuit* circuit : lab.objects<TTestCircuit>()) {
-            snapshot.pairs += circuit->Sample() ? 1 : 0;
-            snapshot.switchesOn += circuit->SwitchOn() ? 1 : 0;
+        m_event = m_soak.next();
+        if (TDragManager::Instance().InProgress())
+            ++coverage.eventsDuringDrag;
+        if (m_lab.bench()->CaptureControl())
+            ++coverage.eventsDuringHandMove;
+        return m_event.describe();
+    }
+    QString send() override
+    {
+        ::send(m_lab, m_event);
+        m_soak.sent(m_event);
+        return {};
+    }
+    void answer(QMenu* menu) override { m_soak.answer(menu); }
+    void brought(const BenchSnapshot& before, const BenchSnapshot& after) override
+    {
+        if (!before.bench) {
+            ++coverage.cleans;
+            return;
         }
-        return snapshot;
+        if (after.pairs > before.pairs)
+            ++coverage.seats;
+        if (after.pairs < before.pairs && after.objects == before.objects)
+            ++coverage.releases;
+        if (after.objects < before.objects)
+            ++coverage.discards;
+        if (after.switchesOn != before.switchesOn)
+            ++coverage.switchFlips;
     }
-};
 
-void count(Coverage& coverage, const Snapshot& before, const Snapshot& after)
-{
-    if (!before.bench) {
-        ++coverage.cleans;
-        return;
-    }
-    if (after.pairs > before.pairs)
-        ++coverage.seats;
-    if (after.pairs < before.pairs && after.objects == before.objects)
-        ++coverage.releases;
-    if (after.objects < before.objects)
-        ++coverage.discards;
-    if (after.switchesOn != before.switchesOn)
-        ++coverage.switchFlips;
-}
+    Coverage coverage;
+
+private:
+    Lab& m_lab;
+    Soak m_soak;
+    Event m_event;
+};
 
 } // namespace
 
@@ -354,110 +348,21 @@ private slots:
 
 void TestSoak::randomStream()
 {
-    const quint32 seed = soakSeed();
-    const qint64 events = soakEvents();
-    const bool trace = qEnvironmentVariableIntValue("BRENVIK_SOAK_TRACE") != 0;
-    const QString rerun = QStringLiteral("BRENVIK_SOAK_SEED=%1 BRENVIK_SOAK_EVENTS=%2 "
-                                         "QT_QPA_PLATFORM=offscreen %3 randomStream")
-                              .arg(seed)
-                              .arg(events)
-                              .arg(QCoreApplication::applicationFilePath());
-    qInfo().noquote() << QStringLiteral("soak: seed %1, %2 events; to re-run: %3")
-                             .arg(seed)
-                             .arg(events)
-                             .arg(rerun);
-
+    const SoakSettings settings(QStringLiteral("soak"), "BRENVIK_SOAK", DefaultSeed,
+                                DefaultEvents);
     Lab lab;
     // Whatever earlier tests left held is let go, and a press of this stream never makes a
     // double click with one of theirs: the stream alone decides what happens.
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         lab.release(button, QPoint(-200, -200));
 
-    Soak soak(lab, seed);
+    MouseStream stream(lab, settings.seed);
     BenchInvariants invariants(lab);
-    // The materials button opens its menu, which blocks until answered; any other popup or modal
-    // box has no business opening and fails the run.
-    QStringList strayPopups;
-    qint64 menusAnswered = 0;
-    QTimer popupGuard;
-    popupGuard.setInterval(2);
-    QObject::connect(&popupGuard, &QTimer::timeout, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            popup = QApplication::activeModalWidget();
-        if (!popup || !popup->isVisible())
-            return;
-        if (popup == lab.form->Substancespopup) {
-            ++menusAnswered;
-            soak.answer(lab.form->Substancespopup);
-        } else {
-            strayPopups << QLatin1String(popup->metaObject()->className());
-            popup->close();
-        }
-    });
-    popupGuard.start();
-    Coverage coverage;
-    std::deque<QString> recent;
-    qint64 longest = 0;
-    qint64 longestAt = 0;
-    QString longestEvent;
-
-    QElapsedTimer wall;
-    wall.start();
-    QElapsedTimer clock;
-    for (qint64 index = 0; index < events; ++index) {
-        const Event event = soak.next();
-        recent.push_back(QStringLiteral("#%1 %2").arg(index).arg(event.describe()));
-        if (recent.size() > 30)
-            recent.pop_front();
-        if (trace)
-            qInfo().noquote() << recent.back();
-
-        const Snapshot before = Snapshot::of(lab);
-        if (TDragManager::Instance().InProgress())
-            ++coverage.eventsDuringDrag;
-        if (lab.bench()->CaptureControl())
-            ++coverage.eventsDuringHandMove;
-
-        clock.start();
-        send(lab, event);
-        soak.sent(event);
-        const qint64 took = clock.nsecsElapsed();
-        if (took > longest) {
-            longest = took;
-            longestAt = index;
-            longestEvent = event.describe();
-        }
-
-        QString broken = invariants.check();
-        if (broken.isEmpty() && !strayPopups.isEmpty())
-            broken = QStringLiteral("a popup opened: ") + strayPopups.join(QLatin1String(", "));
-        if (!broken.isEmpty()) {
-            QString report = QStringLiteral("soak: after event #%1 (seed %2): %3\nlast events:\n")
-                                 .arg(index)
-                                 .arg(seed)
-                                 .arg(broken);
-            for (const QString& line : recent)
-                report += QStringLiteral("  ") + line + QLatin1Char('\n');
-            report +=
-                QStringLiteral("re-run: ") +
-                QString(rerun).replace(QStringLiteral("BRENVIK_SOAK_EVENTS=%1").arg(events),
-                                       QStringLiteral("BRENVIK_SOAK_EVENTS=%1").arg(index + 1));
-            QFAIL(qPrintable(report));
-        }
-        count(coverage, before, Snapshot::of(lab));
-    }
-    const double seconds = wall.nsecsElapsed() / 1e9;
-
-    qInfo().noquote() << QStringLiteral(
-                             "soak: %1 events survived in %2 s: %3 events per second; longest "
-                             "single event %4 ms (#%5, %6)")
-                             .arg(events)
-                             .arg(seconds, 0, 'f', 1)
-                             .arg(events / seconds, 0, 'f', 0)
-                             .arg(longest / 1e6, 0, 'f', 2)
-                             .arg(longestAt)
-                             .arg(longestEvent);
+    const SoakOutcome outcome = RunSoak(lab, stream, invariants, settings);
+    if (!outcome.passed)
+        return;
+    const Coverage& coverage = stream.coverage;
+    const qint64 events = settings.events;
     qInfo().noquote() << QStringLiteral(
                              "soak: %1 seats, %2 releases from a seat, %3 discards, %4 cleans, "
                              "%5 switch flips, %6 lamp checks (%7 lit), %8 events during a drag, "
@@ -471,7 +376,7 @@ void TestSoak::randomStream()
                              .arg(invariants.litLampChecks())
                              .arg(coverage.eventsDuringDrag)
                              .arg(coverage.eventsDuringHandMove)
-                             .arg(menusAnswered);
+                             .arg(outcome.menusAnswered);
 
     // A stream that never seats, releases or discards anything has not tested the bench; long
     // runs must have got there (short ones, for a quick look, need not).

@@ -10,6 +10,7 @@
 // waits them out now and then, and a replay fires them at the same events as long as no stretch
 // between two waits takes half a second.
 
+#include "soakharness.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -25,7 +26,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QRandomGenerator>
@@ -34,7 +34,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -49,20 +48,6 @@ namespace {
 constexpr quint32 DefaultSeed = 20240611;
 constexpr qint64 DefaultEvents = 6000;
 constexpr size_t CrowdedBench = 6;
-
-quint32 soakSeed()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("BRENVIK_DEVSOAK_SEED").toUInt(&ok);
-    return ok ? seed : DefaultSeed;
-}
-
-qint64 soakEvents()
-{
-    bool ok = false;
-    const qint64 events = qEnvironmentVariable("BRENVIK_DEVSOAK_EVENTS").toLongLong(&ok);
-    return ok && events > 0 ? events : DefaultEvents;
-}
 
 enum class Kind
 {
@@ -837,23 +822,6 @@ TTestCircuit* switchInSight(const Lab& lab)
     return nullptr;
 }
 
-struct Snapshot
-{
-    size_t objects = 0;
-    int pairs = 0;
-    QPointer<toolkit::TScrollBox> bench;
-
-    static Snapshot of(const Lab& lab)
-    {
-        Snapshot snapshot;
-        snapshot.bench = lab.bench();
-        snapshot.objects = lab.bench()->Controls().size();
-        for (const TTestCircuit* circuit : lab.objects<TTestCircuit>())
-            snapshot.pairs += circuit->Sample() ? 1 : 0;
-        return snapshot;
-    }
-};
-
 /// Who holds the mouse and what drags, for the trace.
 QString traceState(const Lab& lab)
 {
@@ -874,26 +842,102 @@ struct WhiteboardOption
 
 } // namespace
 
-class TestSoakDevices : public QObject
+/// The devices' stream for the harness: sends each event through its device, checks the
+/// accessible tree and the keyboard's focus after it, and that nothing is left held wherever the
+/// stream has let go of everything; counts what it brings about.
+class DeviceSoak final : public ISoakStream
 {
-    Q_OBJECT
+public:
+    DeviceSoak(Lab& lab, quint32 seed, bool penEvents)
+        : m_lab(&lab), m_handsOwned(lab), m_streamOwned(lab, seed, penEvents)
+    {
+    }
 
-private slots:
-    void randomStream_data();
-    void randomStream();
+    QString next() override;
+    QString send() override;
+    QString check() override;
+    void answer(QMenu* menu) override { m_stream->answer(menu); }
+    void brought(const BenchSnapshot& before, const BenchSnapshot& after) override;
+    QString state() const override { return traceState(*m_lab); }
+
+    const Coverage& coverage() const { return m_coverage; }
+    HoldCounter holds;
 
 private:
-    QString send(const Event& event);
+    QString sendEvent(const Event& event);
     void releaseMouse(Qt::MouseButton button, QPoint at, bool doubleClick = false);
     QString checkLetGo() const { return ::checkLetGo(*m_lab); }
 
-    Lab* m_lab = nullptr;
-    Hands* m_hands = nullptr;
-    Stream* m_stream = nullptr;
+    Lab* m_lab;
+    Hands m_handsOwned;
+    Stream m_streamOwned;
+    Hands* m_hands = &m_handsOwned;
+    Stream* m_stream = &m_streamOwned;
     Coverage m_coverage;
+    Event m_event;
+    qint64 m_holdsBefore = 0;
 };
 
-void TestSoakDevices::releaseMouse(Qt::MouseButton button, QPoint at, bool doubleClick)
+QString DeviceSoak::next()
+{
+    Lab& lab = *m_lab;
+    m_event = m_stream->next(*m_hands);
+    const TKeyboard* keyboard = TKeyboard::Of(lab.bench());
+    if (keyboard->Dragging())
+        ++m_coverage.eventsDuringKeyboardDrag;
+    else if (TDragManager::Instance().InProgress())
+        ++m_coverage.eventsDuringOtherDrag;
+    if (lab.bench()->CaptureControl())
+        ++m_coverage.eventsDuringCapture;
+    if (!m_hands->fingers().empty())
+        ++m_coverage.eventsWithFingerDown;
+    const Device device = deviceOf(m_event.kind);
+    const bool key = device == Device::Keyboard;
+    const bool mouse = device == Device::Mouse;
+    const bool pointer = mouse || device == Device::Finger || device == Device::Pen;
+    if (key && !keyboard->Dragging() && TDragManager::Instance().InProgress())
+        ++m_coverage.keysDuringPointerDrag;
+    if (pointer && keyboard->Dragging())
+        ++m_coverage.pointerEventsDuringKeyboardDrag;
+    if (mouse && !m_hands->fingers().empty())
+        ++m_coverage.mouseEventsWithFingerDown;
+    m_holdsBefore = holds.touch + holds.board;
+    return m_event.describe();
+}
+
+QString DeviceSoak::send()
+{
+    const QString broken = sendEvent(m_event);
+    m_stream->sent(m_event, *m_hands);
+    if (m_event.kind != Kind::Wait && holds.touch + holds.board != m_holdsBefore)
+        ++m_coverage.holdsUnbidden;
+    return broken;
+}
+
+QString DeviceSoak::check()
+{
+    QString broken = checkTreeAndFocus(*m_lab);
+    ++m_coverage.treeChecks;
+    // Wherever the stream has let go of everything by itself, nothing may be left held.
+    if (broken.isEmpty() && m_event.kind != Kind::LetGo && m_stream->nothingHeld(*m_hands) &&
+        !TKeyboard::Of(m_lab->bench())->Dragging()) {
+        ++m_coverage.letGoChecks;
+        broken = checkLetGo();
+    }
+    return broken;
+}
+
+void DeviceSoak::brought(const BenchSnapshot& before, const BenchSnapshot& after)
+{
+    if (!before.bench)
+        ++m_coverage.cleans;
+    else if (after.pairs > before.pairs)
+        ++m_coverage.seats;
+    else if (after.objects < before.objects)
+        ++m_coverage.discards;
+}
+
+void DeviceSoak::releaseMouse(Qt::MouseButton button, QPoint at, bool doubleClick)
 {
     if (doubleClick)
         m_lab->doubleClick(button, at);
@@ -902,7 +946,7 @@ void TestSoakDevices::releaseMouse(Qt::MouseButton button, QPoint at, bool doubl
 }
 
 /// Sends @p event; returns what broke when the event checks something itself.
-QString TestSoakDevices::send(const Event& event)
+QString DeviceSoak::sendEvent(const Event& event)
 {
     Lab& lab = *m_lab;
     Hands& hands = *m_hands;
@@ -1022,6 +1066,15 @@ QString TestSoakDevices::send(const Event& event)
     return {};
 }
 
+class TestSoakDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomStream_data();
+    void randomStream();
+};
+
 void TestSoakDevices::randomStream_data()
 {
     QTest::addColumn<bool>("penEvents");
@@ -1035,20 +1088,8 @@ void TestSoakDevices::randomStream_data()
 void TestSoakDevices::randomStream()
 {
     QFETCH(bool, penEvents);
-    const quint32 seed = soakSeed();
-    const qint64 events = soakEvents();
-    const bool trace = qEnvironmentVariableIntValue("BRENVIK_DEVSOAK_TRACE") != 0;
-    const QString rerun = QStringLiteral("BRENVIK_DEVSOAK_SEED=%1 BRENVIK_DEVSOAK_EVENTS=%2 "
-                                         "QT_QPA_PLATFORM=offscreen %3 'randomStream:%4'")
-                              .arg(seed)
-                              .arg(events)
-                              .arg(QCoreApplication::applicationFilePath(),
-                                   QLatin1String(QTest::currentDataTag()));
-    qInfo().noquote() << QStringLiteral("device soak: seed %1, %2 events; to re-run: %3")
-                             .arg(seed)
-                             .arg(events)
-                             .arg(rerun);
-
+    const SoakSettings settings(QStringLiteral("device soak"), "BRENVIK_DEVSOAK", DefaultSeed,
+                                DefaultEvents);
     // The board's hold is read by each workbench as it is made: on before the window.
     WhiteboardOption whiteboard;
     Lab lab;
@@ -1058,117 +1099,16 @@ void TestSoakDevices::randomStream()
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         lab.release(button, QPoint(-200, -200));
 
-    Hands hands(lab);
-    Stream stream(lab, seed, penEvents);
-    m_lab = &lab;
-    m_hands = &hands;
-    m_stream = &stream;
-    m_coverage = {};
+    DeviceSoak soak(lab, settings.seed, penEvents);
     BenchInvariants invariants(lab);
-    HoldCounter holds;
-    // The materials button opens its menu (Space on it does too), which blocks until answered;
-    // any other popup or modal box has no business opening and fails the run.
-    QStringList strayPopups;
-    qint64 menusAnswered = 0;
-    QTimer popupGuard;
-    popupGuard.setInterval(2);
-    QObject::connect(&popupGuard, &QTimer::timeout, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            popup = QApplication::activeModalWidget();
-        if (!popup || !popup->isVisible())
-            return;
-        if (popup == lab.form->Substancespopup) {
-            ++menusAnswered;
-            stream.answer(lab.form->Substancespopup);
-        } else {
-            strayPopups << QLatin1String(popup->metaObject()->className());
-            popup->close();
-        }
-    });
-    popupGuard.start();
-    std::deque<QString> recent;
-
-    QElapsedTimer wall;
-    wall.start();
-    for (qint64 index = 0; index < events; ++index) {
-        const Event event = stream.next(hands);
-        recent.push_back(QStringLiteral("#%1 %2").arg(index).arg(event.describe()));
-        if (recent.size() > 30)
-            recent.pop_front();
-
-        const Snapshot before = Snapshot::of(lab);
-        const TKeyboard* keyboard = TKeyboard::Of(lab.bench());
-        if (keyboard->Dragging())
-            ++m_coverage.eventsDuringKeyboardDrag;
-        else if (TDragManager::Instance().InProgress())
-            ++m_coverage.eventsDuringOtherDrag;
-        if (lab.bench()->CaptureControl())
-            ++m_coverage.eventsDuringCapture;
-        if (!hands.fingers().empty())
-            ++m_coverage.eventsWithFingerDown;
-        const Device device = deviceOf(event.kind);
-        const bool key = device == Device::Keyboard;
-        const bool mouse = device == Device::Mouse;
-        const bool pointer = mouse || device == Device::Finger || device == Device::Pen;
-        if (key && !keyboard->Dragging() && TDragManager::Instance().InProgress())
-            ++m_coverage.keysDuringPointerDrag;
-        if (pointer && keyboard->Dragging())
-            ++m_coverage.pointerEventsDuringKeyboardDrag;
-        if (mouse && !hands.fingers().empty())
-            ++m_coverage.mouseEventsWithFingerDown;
-
-        const qint64 holdsBefore = holds.touch + holds.board;
-        QString broken = send(event);
-        stream.sent(event, hands);
-        if (event.kind != Kind::Wait && holds.touch + holds.board != holdsBefore)
-            ++m_coverage.holdsUnbidden;
-        if (trace)
-            qInfo().noquote() << recent.back() << traceState(lab);
-        if (broken.isEmpty())
-            broken = invariants.check();
-        if (broken.isEmpty()) {
-            broken = checkTreeAndFocus(lab);
-            ++m_coverage.treeChecks;
-        }
-        // Wherever the stream has let go of everything by itself, nothing may be left held.
-        if (broken.isEmpty() && event.kind != Kind::LetGo && stream.nothingHeld(hands) &&
-            !TKeyboard::Of(lab.bench())->Dragging()) {
-            ++m_coverage.letGoChecks;
-            broken = checkLetGo();
-        }
-        if (broken.isEmpty() && !strayPopups.isEmpty())
-            broken = QStringLiteral("a popup opened: ") + strayPopups.join(QLatin1String(", "));
-        if (!broken.isEmpty()) {
-            QString report =
-                QStringLiteral("device soak: after event #%1 (seed %2): %3\nlast events:\n")
-                    .arg(index)
-                    .arg(seed)
-                    .arg(broken);
-            for (const QString& line : recent)
-                report += QStringLiteral("  ") + line + QLatin1Char('\n');
-            report +=
-                QStringLiteral("re-run: ") +
-                QString(rerun).replace(QStringLiteral("BRENVIK_DEVSOAK_EVENTS=%1").arg(events),
-                                       QStringLiteral("BRENVIK_DEVSOAK_EVENTS=%1").arg(index + 1));
-            m_lab = nullptr;
-            QFAIL(qPrintable(report));
-        }
-
-        const Snapshot after = Snapshot::of(lab);
-        if (!before.bench)
-            ++m_coverage.cleans;
-        else if (after.pairs > before.pairs)
-            ++m_coverage.seats;
-        else if (after.objects < before.objects)
-            ++m_coverage.discards;
-    }
-    const double seconds = wall.nsecsElapsed() / 1e9;
-    const Coverage& c = m_coverage;
-    qInfo().noquote() << QStringLiteral("device soak: %1 events survived in %2 s; %3 whole-tree "
-                                        "checks, %4 let-go checks, %5 switch clicks")
-                             .arg(events)
-                             .arg(seconds, 0, 'f', 1)
+    const SoakOutcome outcome = RunSoak(lab, soak, invariants, settings);
+    if (!outcome.passed)
+        return;
+    const qint64 events = settings.events;
+    const Coverage& c = soak.coverage();
+    const HoldCounter& holds = soak.holds;
+    qInfo().noquote() << QStringLiteral("device soak: %1 whole-tree checks, %2 let-go checks, %3 "
+                                        "switch clicks")
                              .arg(c.treeChecks)
                              .arg(c.letGoChecks)
                              .arg(c.switchClicks);
@@ -1192,7 +1132,7 @@ void TestSoakDevices::randomStream()
                              .arg(c.cleans)
                              .arg(invariants.lampChecks())
                              .arg(invariants.litLampChecks())
-                             .arg(menusAnswered)
+                             .arg(outcome.menusAnswered)
                              .arg(c.eventsDuringKeyboardDrag)
                              .arg(c.eventsDuringOtherDrag)
                              .arg(c.eventsDuringCapture)
@@ -1203,7 +1143,6 @@ void TestSoakDevices::randomStream()
                              .arg(c.keysDuringPointerDrag)
                              .arg(c.pointerEventsDuringKeyboardDrag)
                              .arg(c.mouseEventsWithFingerDown);
-    m_lab = nullptr;
 
     // A stream that never got the devices into their gestures has not tested them; long runs
     // must have got there (short ones, for a quick look, need not).
