@@ -8,9 +8,8 @@ namespace machineclock {
 
 qint64 WaitedForProcessorMs()
 {
-    // /proc/<pid>/task/<tid>/schedstat: time on a processor, time waiting on a run queue (both in
-    // nanoseconds), time slices. Absent on Windows (and under Wine, whose threads are Linux's but
-    // whose programs see no /proc).
+    // /proc/self/task/<tid>/schedstat: time on a processor, time waiting on a run queue (both in
+    // nanoseconds), time slices. Absent on Windows.
     const QDir tasks(QStringLiteral("/proc/self/task"));
     qint64 waited = 0;
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -27,7 +27,11 @@ public:
         m_wall.start();
     }
     qint64 wallMs() const { return m_wall.elapsed(); }
-    qint64 waitedMs() const { return WaitedForProcessorMs() - m_waitedAtStart; }
+    /// (A thread that ended meanwhile takes its share with it: never below 0.)
+    qint64 waitedMs() const
+    {
+        return std::max<qint64>(0, WaitedForProcessorMs() - m_waitedAtStart);
+    }
     /// The wall time without the waits for a processor: what the program itself took, its own
     /// waits (for a sound, a timer) included.
     qint64 ownMs() const { return std::max<qint64>(0, wallMs() - waitedMs()); }

@@ -82,9 +82,9 @@ park_pointer() {
 }
 
 # Takes a screenshot under the given name (into the folder $out), with the pointer parked, and
-# looks in it for the laboratory window's client area. Once found, the pointer goes to the window through Weston's:
-# sets window, origin_x and origin_y (in Weston's screen), X and Y (in the screenshot), WIDTH and
-# HEIGHT.
+# looks in it for the laboratory window's client area. Once found, the pointer goes to the window
+# through Weston's: sets window, origin_x and origin_y (in Weston's screen), X and Y (in the
+# screenshot), WIDTH and HEIGHT.
 surface_shown() {
     park_pointer
     import -window root "$out/$1.png"

@@ -26,7 +26,6 @@ public:
 
     /// Called with each mouse event the viewport receives, before it is routed.
     void Seen(const QMouseEvent& event);
-    bool Grabbing() const { return m_grabbing; }
 
 private:
     QWidget& m_viewport;
