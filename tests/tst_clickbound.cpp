@@ -2,10 +2,10 @@
 // How long a switch flip holds the window: the click's own length and a small margin, whatever
 // the sound server reports and however late, and the pupil's next press handled right after.
 
-#include "soundfixtures.h"
-#include "soundsystem.h"
-#include "soundservers.h"
 #include "machineclock.h"
+#include "soundfixtures.h"
+#include "soundservers.h"
+#include "soundsystem.h"
 #include "testsupport.h"
 
 #include "UMatterials5.h"
@@ -226,10 +226,10 @@ void TestClickBound::flipToNextPress()
           "waiting for a processor",
           qint64(length->count()), nextPress, waited);
     QCOMPARE(circuit->SwitchOn(), false); // both presses flipped the switch
-    QVERIFY2(nextPress - waited <= length->count() + MarginMs + LoadSlackMs,
-             qPrintable(QStringLiteral("%1 ms, %2 ms waiting for a processor")
-                            .arg(nextPress)
-                            .arg(waited)));
+    QVERIFY2(
+        nextPress - waited <= length->count() + MarginMs + LoadSlackMs,
+        qPrintable(
+            QStringLiteral("%1 ms, %2 ms waiting for a processor").arg(nextPress).arg(waited)));
     QVERIFY(lab.recorders.messageBox->messages.isEmpty());
 }
 

@@ -2,10 +2,10 @@
 // What goes wrong around the program and how it carries on: a picture missing from the resources,
 // a click sound that is missing or broken, no audio device, and an exception inside a handler.
 
+#include "machineclock.h"
 #include "soundfixtures.h"
 #include "soundsystem.h"
 #include "testmain.h"
-#include "machineclock.h"
 #include "testsupport.h"
 
 #include "Pictures.h"
@@ -235,7 +235,8 @@ void TestFaults::badClickSound()
         const machineclock::Stopwatch clock;
         lab.click(Qt::LeftButton, rocker);
         qInfo("switch flipped in %s", qPrintable(clock.describe()));
-        QVERIFY2(clock.ownMs() < bound, qPrintable(QStringLiteral("took %1").arg(clock.describe())));
+        QVERIFY2(clock.ownMs() < bound,
+                 qPrintable(QStringLiteral("took %1").arg(clock.describe())));
         QCOMPARE(circuit->SwitchOn(), expected);
     }
     QVERIFY(lab.recorders.messageBox->messages.isEmpty());

@@ -3,9 +3,9 @@
 // the window answers within the click's bound, and no box appears: what cannot be played safely
 // is never handed to the sound server, and the desktop's default sound plays instead.
 
+#include "machineclock.h"
 #include "soundfixtures.h"
 #include "soundservers.h"
-#include "machineclock.h"
 #include "testsupport.h"
 
 #include "SoundSnapshot.h"

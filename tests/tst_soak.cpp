@@ -348,8 +348,7 @@ private slots:
 
 void TestSoak::randomStream()
 {
-    const SoakSettings settings(QStringLiteral("soak"), "BRENVIK_SOAK", DefaultSeed,
-                                DefaultEvents);
+    const SoakSettings settings(QStringLiteral("soak"), "BRENVIK_SOAK", DefaultSeed, DefaultEvents);
     Lab lab;
     // Whatever earlier tests left held is let go, and a press of this stream never makes a
     // double click with one of theirs: the stream alone decides what happens.

@@ -14,8 +14,8 @@ TGestureGrab::~TGestureGrab()
 
 void TGestureGrab::Seen(const QMouseEvent& event)
 {
-    const bool press = event.type() == QEvent::MouseButtonPress ||
-                       event.type() == QEvent::MouseButtonDblClick;
+    const bool press =
+        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
     if (press) {
         const Qt::MouseButtons heldBefore = event.buttons() & ~event.button();
         if (!m_grabbing && (heldBefore & ~m_pressedHere)) {
