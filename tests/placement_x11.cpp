@@ -162,11 +162,18 @@ private slots:
         const std::vector<QPoint> seen = watcher.seen();
         const std::optional<QPoint> now = watcher.position();
         QVERIFY(now);
-        // First seen where it stays, and never anywhere else.
+        // First seen where it stays, and never anywhere else. Weston places a Qt window twice
+        // itself, now and then far enough apart for the watcher to see both (a bare Qt window of
+        // this size settles where the second puts it, and the laboratory jumped so also when it
+        // asked for no move after it was mapped): under Weston it may be seen once more, where
+        // it stays.
         QStringList positions;
         for (const QPoint& point : seen)
             positions << QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
-        QVERIFY2(seen == std::vector{*now},
+        const bool settledOnce = seen == std::vector{*now};
+        const bool placedTwiceByWeston =
+            m_manager == QLatin1String("weston") && seen.size() == 2 && seen.back() == *now;
+        QVERIFY2(settledOnce || placedTwiceByWeston,
                  qPrintable(QStringLiteral("seen at ") + positions.join(QStringLiteral(", "))));
 
         // Qt's idea, the widget's and every mapping built on it, agree with the server.

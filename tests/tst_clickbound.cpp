@@ -28,6 +28,9 @@ namespace {
 constexpr qint64 MarginMs = 100;
 // What a shared, loaded test machine adds to any wake-up; the figures measured are printed.
 constexpr qint64 LoadSlackMs = 150;
+// The player waits on its own clock; the suite reads another, to the millisecond: under Wine the
+// two were seen to differ by one (a wait of 300 ms read as 299).
+constexpr qint64 ClockGrainMs = 1;
 // The desktop's default sound, the freedesktop theme's bell.
 constexpr qint64 DefaultSoundMs = 140;
 
@@ -141,7 +144,7 @@ void TestClickBound::serverReports()
     player->PlaySync(QStringLiteral("Click.wav"));
     qInfo("answered after %s", qPrintable(clock.describe()));
 
-    QVERIFY2(clock.wallMs() >= notBefore, qPrintable(clock.describe()));
+    QVERIFY2(clock.wallMs() + ClockGrainMs >= notBefore, qPrintable(clock.describe()));
     QVERIFY2(clock.ownMs() <= answersBy + LoadSlackMs, qPrintable(clock.describe()));
     QCOMPARE(window.presses, 0);     // nothing handled while the click sounded...
     QTRY_COMPARE(window.presses, 1); // ...and nothing lost
@@ -163,7 +166,8 @@ void TestClickBound::serverThatDoesNotAnswerIsAskedOnce()
     for (int flip = 1; flip <= 3; ++flip) {
         machineclock::Stopwatch clock;
         player->PlaySync(QStringLiteral("Click.wav"));
-        QVERIFY2(clock.wallMs() >= 300 && clock.ownMs() <= 300 + MarginMs + LoadSlackMs,
+        QVERIFY2(clock.wallMs() + ClockGrainMs >= 300 &&
+                     clock.ownMs() <= 300 + MarginMs + LoadSlackMs,
                  qPrintable(QStringLiteral("flip %1: %2").arg(flip).arg(clock.describe())));
     }
     // The flips while it stalls queue nothing behind the first.
