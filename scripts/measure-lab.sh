@@ -57,7 +57,7 @@ cleanup() {
 trap cleanup EXIT
 
 . "$(dirname "$0")/private-xvfb.sh"
-start_xvfb "$work" -noreset
+start_xvfb "$work"
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY

@@ -3,11 +3,13 @@
 
 # start_xvfb FOLDER [Xvfb option...]: starts a 1280 x 1024 Xvfb, which picks a free display itself
 # and writes its number into FOLDER once it accepts connections. Sets xvfb (its process, for the
-# caller to stop) and display (":N"); exits when the server does not start.
+# caller to stop and wait for) and display (":N"); exits when the server does not start. Never
+# resets: by default it would whenever its last client leaves (one measured program ending), and
+# refuse the next one that connects meanwhile.
 start_xvfb() {
     local folder=$1
     shift
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$folder/display" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$folder/display" \
         2>"$folder/xvfb.log" &
     xvfb=$!
     for _ in $(seq 100); do
