@@ -849,14 +849,14 @@ class DeviceSoak final : public ISoakStream
 {
 public:
     DeviceSoak(Lab& lab, quint32 seed, bool penEvents)
-        : m_lab(&lab), m_handsOwned(lab), m_streamOwned(lab, seed, penEvents)
+        : m_lab(&lab), m_hands(lab), m_stream(lab, seed, penEvents)
     {
     }
 
     QString next() override;
     QString send() override;
     QString check() override;
-    void answer(QMenu* menu) override { m_stream->answer(menu); }
+    void answer(QMenu* menu) override { m_stream.answer(menu); }
     void brought(const BenchSnapshot& before, const BenchSnapshot& after) override;
     QString state() const override { return traceState(*m_lab); }
 
@@ -869,10 +869,8 @@ private:
     QString checkLetGo() const { return ::checkLetGo(*m_lab); }
 
     Lab* m_lab;
-    Hands m_handsOwned;
-    Stream m_streamOwned;
-    Hands* m_hands = &m_handsOwned;
-    Stream* m_stream = &m_streamOwned;
+    Hands m_hands;
+    Stream m_stream;
     Coverage m_coverage;
     Event m_event;
     qint64 m_holdsBefore = 0;
@@ -881,7 +879,7 @@ private:
 QString DeviceSoak::next()
 {
     Lab& lab = *m_lab;
-    m_event = m_stream->next(*m_hands);
+    m_event = m_stream.next(m_hands);
     const TKeyboard* keyboard = TKeyboard::Of(lab.bench());
     if (keyboard->Dragging())
         ++m_coverage.eventsDuringKeyboardDrag;
@@ -889,7 +887,7 @@ QString DeviceSoak::next()
         ++m_coverage.eventsDuringOtherDrag;
     if (lab.bench()->CaptureControl())
         ++m_coverage.eventsDuringCapture;
-    if (!m_hands->fingers().empty())
+    if (!m_hands.fingers().empty())
         ++m_coverage.eventsWithFingerDown;
     const Device device = deviceOf(m_event.kind);
     const bool key = device == Device::Keyboard;
@@ -899,7 +897,7 @@ QString DeviceSoak::next()
         ++m_coverage.keysDuringPointerDrag;
     if (pointer && keyboard->Dragging())
         ++m_coverage.pointerEventsDuringKeyboardDrag;
-    if (mouse && !m_hands->fingers().empty())
+    if (mouse && !m_hands.fingers().empty())
         ++m_coverage.mouseEventsWithFingerDown;
     m_holdsBefore = holds.touch + holds.board;
     return m_event.describe();
@@ -908,7 +906,7 @@ QString DeviceSoak::next()
 QString DeviceSoak::send()
 {
     const QString broken = sendEvent(m_event);
-    m_stream->sent(m_event, *m_hands);
+    m_stream.sent(m_event, m_hands);
     if (m_event.kind != Kind::Wait && holds.touch + holds.board != m_holdsBefore)
         ++m_coverage.holdsUnbidden;
     return broken;
@@ -919,7 +917,7 @@ QString DeviceSoak::check()
     QString broken = checkTreeAndFocus(*m_lab);
     ++m_coverage.treeChecks;
     // Wherever the stream has let go of everything by itself, nothing may be left held.
-    if (broken.isEmpty() && m_event.kind != Kind::LetGo && m_stream->nothingHeld(*m_hands) &&
+    if (broken.isEmpty() && m_event.kind != Kind::LetGo && m_stream.nothingHeld(m_hands) &&
         !TKeyboard::Of(m_lab->bench())->Dragging()) {
         ++m_coverage.letGoChecks;
         broken = checkLetGo();
@@ -949,7 +947,7 @@ void DeviceSoak::releaseMouse(Qt::MouseButton button, QPoint at, bool doubleClic
 QString DeviceSoak::sendEvent(const Event& event)
 {
     Lab& lab = *m_lab;
-    Hands& hands = *m_hands;
+    Hands& hands = m_hands;
     QAction* const commands[] = {lab.form->CMCircuit, lab.form->CMAluminum, lab.form->CMIron,
                                  lab.form->CMCopper,  lab.form->CMPaper,    lab.form->CMZinc,
                                  lab.form->CMGlass,   lab.form->CMCarbon,   lab.form->CMWood};
@@ -994,10 +992,10 @@ QString DeviceSoak::sendEvent(const Event& event)
         hands.pen(event.at, event.penButtons, event.eraser);
         break;
     case Kind::PenMove:
-        hands.pen(event.at, m_stream->penButtons(), m_stream->eraser());
+        hands.pen(event.at, m_stream.penButtons(), m_stream.eraser());
         break;
     case Kind::PenUp:
-        hands.pen(event.at, Qt::NoButton, m_stream->eraser());
+        hands.pen(event.at, Qt::NoButton, m_stream.eraser());
         break;
     case Kind::Wait: {
         const bool dragging = TDragManager::Instance().InProgress();
@@ -1028,10 +1026,10 @@ QString DeviceSoak::sendEvent(const Event& event)
     case Kind::LetGo: {
         // The mouse, the pen and the keyboard let go first, the fingers last: a mouse or pen
         // event after the fingers would mend a capture the finger left behind.
-        for (Qt::MouseButton button : m_stream->held())
-            releaseMouse(button, m_stream->pointer());
-        if (m_stream->penButtons() != Qt::NoButton)
-            hands.pen(m_stream->penAt(), Qt::NoButton, m_stream->eraser());
+        for (Qt::MouseButton button : m_stream.held())
+            releaseMouse(button, m_stream.pointer());
+        if (m_stream.penButtons() != Qt::NoButton)
+            hands.pen(m_stream.penAt(), Qt::NoButton, m_stream.eraser());
         // Enter reaches the keyboard only while the bench has the focus; Esc always ends a drag.
         for (Qt::Key key : {event.key, Qt::Key_Escape}) {
             if (TKeyboard::Of(lab.bench())->Dragging()) {
@@ -1045,7 +1043,7 @@ QString DeviceSoak::sendEvent(const Event& event)
         ++m_coverage.letGoChecks;
         if (const QString left = checkLetGo(); !left.isEmpty())
             return left;
-        QPoint pointer = m_stream->pointer();
+        QPoint pointer = m_stream.pointer();
         if (TTestCircuit* circuit = switchInSight(lab)) {
             const bool wasOn = circuit->SwitchOn();
             pointer = Lab::at(circuit, landmarks::rocker);
@@ -1059,7 +1057,7 @@ QString DeviceSoak::sendEvent(const Event& event)
             if (const QString left = checkLetGo(); !left.isEmpty())
                 return QStringLiteral("after a click on a switch: ") + left;
         }
-        m_stream->letGo(pointer);
+        m_stream.letGo(pointer);
         break;
     }
     }
