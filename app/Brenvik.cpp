@@ -82,9 +82,10 @@ int main(int argc, char* argv[])
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
                        *form);
     if (startOptions.worksheet) {
-        // Made and shown once the laboratory is on the screen and placed, so the laboratory
-        // comes up as soon as it does without the sheet.
-        QTimer::singleShot(0, form, [form] { (new TSheetCompanion(*form))->Show(); });
+        // Made before the laboratory is shown, so that the two open side by side; shown (or the
+        // waiting sheets offered) once the laboratory is on the screen.
+        auto* companion = new TSheetCompanion(*form);
+        QTimer::singleShot(0, companion, [companion] { companion->Start(); });
     }
     return application.Run();
 }

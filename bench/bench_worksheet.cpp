@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the worksheet costs the pupil's wait: a change kept in the state file (the sheet writes
-// it at once, so this is the time from the change to the file on disk), an observation from the
-// bench through the sheet window to the file, and the A4 PDF written.
+// What the worksheet costs: a keystroke in the sheet's name field (what the pupil waits for: the
+// file is written on the session's own thread), the state file written whole (what that thread
+// does, at most a few times a second), an observation from the bench through the session to the
+// file, and the A4 PDF written.
 //
 // Files go to a temporary folder on the machine's own disk; the sheet is a filled one.
 
@@ -9,11 +10,13 @@
 #include "SheetPage.h"
 #include "SheetStore.h"
 #include "TApplication.h"
+#include "TSheetSession.h"
 #include "TSheetWindow.h"
 #include "UMatterials5.h"
 
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -46,14 +49,38 @@ TSheetState filledSheet(const QList<TSheetMaterial>& list)
     return sheet;
 }
 
+QList<QString> keysOf(const QList<TSheetMaterial>& list)
+{
+    QList<QString> keys;
+    for (const TSheetMaterial& material : list)
+        keys << material.Key;
+    return keys;
+}
+
+void KeystrokeInName(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QList<TSheetMaterial> list = materials();
+    TSheetSession session(folder.path(), keysOf(list));
+    TSheetWindow sheet(list, session, folder.path());
+    QString name = QStringLiteral("Ελένη Παππά");
+    for (auto _ : state) {
+        name += QLatin1Char('a');
+        sheet.NameEdit->setText(name);
+        if (name.size() > 200)
+            name.chop(190);
+    }
+    session.Finish();
+}
+
 void StateWrite(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const TSheetStore store(folder.filePath(QStringLiteral("worksheet.json")));
+    const QString path = folder.filePath(QStringLiteral("sheet.json"));
     TSheetState sheet = filledSheet(materials());
     for (auto _ : state) {
         sheet.Name += QLatin1Char('a'); // a keystroke in the name
-        if (!store.Save(sheet))
+        if (!WriteSheetFile(path, sheet.ToJson()).isEmpty())
             state.SkipWithError("the state file could not be written");
         sheet.Name.chop(1);
     }
@@ -62,15 +89,17 @@ void StateWrite(benchmark::State& state)
 void ObservationToFile(benchmark::State& state)
 {
     QTemporaryDir folder;
-    qputenv("XDG_STATE_HOME", folder.path().toUtf8());
     const QList<TSheetMaterial> list = materials();
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(StateFolder() + QStringLiteral("/worksheet.json"));
-        TSheetWindow sheet(list, TSheetStore(StateFolder() + QStringLiteral("/worksheet.json")),
-                           folder.path());
+        auto session = std::make_unique<TSheetSession>(folder.path(), keysOf(list));
         state.ResumeTiming();
-        sheet.Observer().CircuitShows({&SampleKinds()[2], true, true});
+        session->Observer().CircuitShows({"CMCopper", true, true});
+        session->Finish();
+        state.PauseTiming();
+        QFile::remove(session->Path());
+        session.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -91,6 +120,7 @@ void PdfWrite(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(KeystrokeInName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StateWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ObservationToFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PdfWrite)->Unit(benchmark::kMillisecond);

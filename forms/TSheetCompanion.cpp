@@ -3,17 +3,24 @@
 
 #include "Glyphs.h"
 #include "Language.h"
+#include "ProgramEnd.h"
 #include "Services.h"
 #include "SheetStore.h"
+#include "SheetWords.h"
+#include "TSheetChooser.h"
+#include "TSheetSession.h"
 #include "TSheetWindow.h"
+#include "TSpeedButton.h"
 #include "UBrenvikForm.h"
 #include "UMatterials5.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -41,31 +48,114 @@ QString documentsFolder()
                             : folder;
 }
 
+QList<QString> keysOf(const QList<TSheetMaterial>& materials)
+{
+    QList<QString> keys;
+    for (const TSheetMaterial& material : materials)
+        keys << material.Key;
+    return keys;
+}
+
+/// How long after the sheet is first shown it follows the lab, which its window manager may still
+/// be placing.
+constexpr qint64 FollowTime = 2000;
+
 } // namespace
 
 TSheetCompanion::TSheetCompanion(TBrenvikForm& lab) : QObject(&lab), m_lab(lab)
 {
-    m_sheet = new TSheetWindow(materialsOf(lab),
-                               TSheetStore(StateFolder() + QStringLiteral("/worksheet.json")),
-                               documentsFolder(), &lab);
-    m_lab.SetBenchObserver(&m_sheet->Observer());
+    const QList<TSheetMaterial> materials = materialsOf(lab);
+    m_session = new TSheetSession(StateFolder(), keysOf(materials), {}, this);
+    m_sheet = new TSheetWindow(materials, *m_session, documentsFolder(), &lab);
+    m_lab.SetBenchObserver(&m_session->Observer());
     m_lab.installEventFilter(this);
+    // A session's end or a signal leaves no time for questions, but the sheet is written.
+    toolkit::OnProgramEnd(this, [this] { m_session->Finish(); });
+    m_button = m_lab.AddPanelButton(QStringLiteral("SheetSB"), sheetwords::Title());
+    connect(m_button, &QToolButton::clicked, this,
+            [this] { toolkit::Guarded([this] { Show(); }); });
+    // On Wayland the compositor places windows.
+    if (toolkit::CanPlaceWindows())
+        m_lab.SetPlacement([this](const QScreen& screen, QSize frame) -> std::optional<QPoint> {
+            m_pair = pairOn(screen.availableGeometry(), frame);
+            return m_pair ? std::optional<QPoint>(m_pair->Lab) : std::nullopt;
+        });
 }
 
 TSheetCompanion::~TSheetCompanion() = default;
 
+std::optional<TSheetCompanion::TPair> TSheetCompanion::pairOn(const QRect& available,
+                                                              const QSize& labFrame)
+{
+    // The sheet's frame is not known before it is mapped; the lab's is the best guess.
+    const QSize frame = labFrame - m_lab.size();
+    m_sheet->SetNarrow(false);
+    const QSize wide = m_sheet->sizeHint() + frame;
+    m_sheet->SetNarrow(true);
+    const QSize narrow = m_sheet->sizeHint() + frame;
+    const auto pair = PlacePair(available, labFrame, wide, narrow);
+    m_sheet->SetNarrow(pair && pair->Narrow);
+    if (pair)
+        m_sheet->resize(pair->SheetFrame - frame);
+    return pair;
+}
+
+void TSheetCompanion::Start()
+{
+    const QList<TSheetSummary> waiting = m_session->Waiting();
+    if (waiting.isEmpty()) {
+        Show();
+        return;
+    }
+    m_chooser = new TSheetChooser(waiting, &m_lab);
+    m_chooser->setAttribute(Qt::WA_DeleteOnClose);
+    // The chooser closes itself once chosen.
+    connect(m_chooser, &TSheetChooser::NewChosen, this, [this] {
+        m_chooser.clear();
+        Show();
+    });
+    connect(m_chooser, &TSheetChooser::SheetChosen, this, [this](const QString& path) {
+        m_chooser.clear();
+        m_session->Continue(path);
+        Show();
+    });
+    m_chooser->open();
+}
+
 void TSheetCompanion::Show()
 {
-    m_sheet->adjustSize();
-    // No taller or wider than the screen's free area; the sheet scrolls instead.
-    if (const QScreen* screen = m_lab.screen())
-        m_sheet->resize(
-            m_sheet->size().boundedTo(screen->availableGeometry().size() -
-                                      QSize(0, m_lab.frameGeometry().height() - m_lab.height())));
-    // On Wayland the compositor places windows.
-    if (toolkit::CanPlaceWindows())
-        place();
+    if (m_chooser) {
+        m_chooser->raise();
+        m_chooser->activateWindow();
+        return;
+    }
+    if (m_sheet->isVisible()) {
+        m_sheet->raise();
+        m_sheet->activateWindow();
+        return;
+    }
+    // Closed, it opens again where it was.
+    if (!m_shown.isValid()) {
+        if (!m_pair)
+            m_sheet->adjustSize();
+        // No taller or wider than the screen's free area; the sheet scrolls instead.
+        if (const QScreen* screen = m_lab.screen())
+            m_sheet->resize(m_sheet->size().boundedTo(
+                screen->availableGeometry().size() -
+                QSize(0, m_lab.frameGeometry().height() - m_lab.height())));
+        if (toolkit::CanPlaceWindows())
+            place();
+        m_shown.start();
+    }
     m_sheet->show();
+}
+
+QMargins TSheetCompanion::frameMargins() const
+{
+    return {m_lab.geometry().left() - m_lab.frameGeometry().left(),
+            m_lab.geometry().top() - m_lab.frameGeometry().top(),
+            m_lab.frameGeometry().right() - m_lab.geometry().right(),
+            m_lab.frameGeometry().bottom() - m_lab.geometry().bottom()};
 }
 
 void TSheetCompanion::place()
@@ -73,14 +163,40 @@ void TSheetCompanion::place()
     const QScreen* screen = m_lab.screen();
     if (!screen)
         return;
-    // The sheet's frame is not known before it is mapped; the lab's frame is the best guess.
-    const QMargins frame(m_lab.geometry().left() - m_lab.frameGeometry().left(),
-                         m_lab.geometry().top() - m_lab.frameGeometry().top(),
-                         m_lab.frameGeometry().right() - m_lab.geometry().right(),
-                         m_lab.frameGeometry().bottom() - m_lab.geometry().bottom());
-    const QPoint corner = PlaceBeside(m_lab.frameGeometry(), m_sheet->size().grownBy(frame),
-                                      screen->availableGeometry());
+    const QRect lab = m_lab.frameGeometry();
+    // Beside the lab wherever it ended up, which its placement as a pair meant.
+    if (m_pair) {
+        m_sheet->move(lab.right() + 1, lab.top());
+        return;
+    }
+    const QPoint corner =
+        PlaceBeside(lab, m_sheet->size().grownBy(frameMargins()), screen->availableGeometry());
     m_sheet->move(corner);
+}
+
+std::optional<TSheetCompanion::TPair> TSheetCompanion::PlacePair(const QRect& available,
+                                                                 const QSize& lab,
+                                                                 const QSize& wideSheet,
+                                                                 const QSize& narrowSheet)
+{
+    const int left = available.width() - lab.width();
+    TPair pair;
+    if (wideSheet.width() <= left) {
+        pair.SheetFrame = wideSheet;
+    } else if (narrowSheet.width() <= left) {
+        // The narrow sheet takes all the width the lab leaves.
+        pair.SheetFrame = QSize(left, narrowSheet.height());
+        pair.Narrow = true;
+    } else {
+        return std::nullopt;
+    }
+    pair.SheetFrame.setHeight(std::min(pair.SheetFrame.height(), available.height()));
+    const QSize both(lab.width() + pair.SheetFrame.width(),
+                     std::max(lab.height(), pair.SheetFrame.height()));
+    pair.Lab = available.topLeft() + QPoint((available.width() - both.width()) / 2,
+                                            std::max(0, (available.height() - both.height()) / 2));
+    pair.Sheet = pair.Lab + QPoint(lab.width(), 0);
+    return pair;
 }
 
 QPoint TSheetCompanion::PlaceBeside(const QRect& lab, const QSize& sheet, const QRect& available)
@@ -100,17 +216,34 @@ QPoint TSheetCompanion::PlaceBeside(const QRect& lab, const QSize& sheet, const 
     return {std::max(available.left(), available.right() + 1 - sheet.width()), top};
 }
 
+bool TSheetCompanion::closeLab(QEvent* event)
+{
+    if (!m_asked && m_session->State().ChangedSincePdf) {
+        m_asked = true;
+        if (toolkit::Services::QuestionBox().Ask(
+                toolkit::Tr("TSheetCompanion", "Το φύλλο εργασίας άλλαξε από το τελευταίο "
+                                               "PDF. Να αποθηκευτεί τώρα ως PDF;")) &&
+            !m_sheet->SavePdf()) {
+            // The laboratory stays, and the sheet says what went wrong.
+            event->ignore();
+            Show();
+            return true;
+        }
+    }
+    m_session->Finish();
+    m_sheet->close();
+    return false;
+}
+
 bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_lab && event->type() == QEvent::Close) {
-        if (!m_asked && m_sheet->State().ChangedSincePdf) {
-            m_asked = true;
-            if (toolkit::Services::QuestionBox().Ask(
-                    toolkit::Tr("TSheetCompanion", "Το φύλλο εργασίας άλλαξε από το τελευταίο "
-                                                   "PDF. Να αποθηκευτεί τώρα ως PDF;")))
-                m_sheet->SavePdf();
-        }
-        m_sheet->close();
+    if (watched == &m_lab) {
+        if (event->type() == QEvent::Close && closeLab(event))
+            return true;
+        // The window manager may still move the lab a little once it has framed it.
+        if (event->type() == QEvent::Move && m_pair && m_sheet->isVisible() && m_shown.isValid() &&
+            m_shown.elapsed() < FollowTime)
+            place();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -113,7 +113,7 @@ void TBrenvikForm::makeBenchOperable()
     new toolkit::TKeyboard(ScrollBox);
     // Tab goes through the buttons and then the objects on the bench.
     setTabOrder(CleanSB, SubstancesSB);
-    setTabOrder(SubstancesSB, ScrollBox);
+    setTabOrder(FAddedButtons.isEmpty() ? SubstancesSB : FAddedButtons.last(), ScrollBox);
 }
 
 void TBrenvikForm::placeWasteBox()
@@ -133,6 +133,36 @@ void TBrenvikForm::FormShow()
 QPoint TBrenvikForm::MenuClientPoint() const
 {
     return {ScrollBoxPanel->width() + 2, SubstancesSB->y() + 2};
+}
+
+toolkit::TSpeedButton* TBrenvikForm::AddPanelButton(const QString& glyph, const QString& hint)
+{
+    // The panel's own buttons are 36 pixels apart; the added ones start below a gap and a line.
+    constexpr int Pitch = 36;
+    const int groupTop = Bevel2->geometry().bottom() + 7;
+    if (FAddedButtons.isEmpty()) {
+        auto* line = new QFrame(ScrollBoxPanel);
+        line->setObjectName(QStringLiteral("AddedButtonsLine"));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(0, groupTop, ScrollBoxPanel->width(), 2);
+        line->show();
+    }
+    auto* button = new toolkit::TSpeedButton(ScrollBoxPanel);
+    button->setObjectName(glyph);
+    button->setGeometry(SubstancesSB->x(), groupTop + 4 + Pitch * int(FAddedButtons.size()),
+                        SubstancesSB->width(), SubstancesSB->height());
+    button->setIconSize(SubstancesSB->iconSize());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->SetGlyph(toolkit::GlyphPixmap(glyph));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    setTabOrder(FAddedButtons.isEmpty() ? SubstancesSB : FAddedButtons.last(), button);
+    setTabOrder(button, ScrollBox);
+    FAddedButtons << button;
+    button->show();
+    return button;
 }
 
 void TBrenvikForm::SubstancesSBClick()

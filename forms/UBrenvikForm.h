@@ -63,6 +63,11 @@ public:
     /// Where the materials menu opens, in the window's client pixels.
     QPoint MenuClientPoint() const;
 
+    /// A button of the tool panel below its own two, set apart from them by a line: @p glyph is
+    /// the picture's name, @p hint its hint and name for screen readers. In the Tab order after
+    /// the panel's other buttons.
+    toolkit::TSpeedButton* AddPanelButton(const QString& glyph, const QString& hint);
+
 protected:
     void DoShow() override { FormShow(); }
 
@@ -76,4 +81,5 @@ private:
 
     std::unique_ptr<Ui::BrenvikForm> FLayout;
     IBenchObserver* FBenchObserver = nullptr;
+    QList<toolkit::TSpeedButton*> FAddedButtons;
 };

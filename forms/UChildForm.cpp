@@ -41,7 +41,6 @@ TChildForm::TChildForm(QWidget* owner) : QWidget(owner), FLayout(std::make_uniqu
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
-    FEmbedded = false;
     FLayout->setupUi(this);
 }
 
@@ -53,12 +52,6 @@ void TChildForm::Loaded()
         QFont characters = font();
         characters.setPixelSize(-FFontHeight);
         setFont(characters);
-    }
-    if (FEmbedded && FHostParent) {
-        // Hosted: a borderless child that fills its host.
-        setParent(FHostParent, Qt::Widget);
-        setGeometry(FHostParent->rect());
-        FPosition = TPosition::poDefault;
     }
 }
 
@@ -101,12 +94,12 @@ void TChildForm::centre()
     if (const auto frame = toolkit::RequestFrameExtents(windowHandle(), FrameAnswerWait)) {
         // The window manager has said which frame it will add: the whole frame is centred, and
         // the window is first seen where it stays.
-        const QPoint frameCorner = CentredPosition(screen->geometry(), size().grownBy(*frame));
-        placeClient(frameCorner + QPoint(frame->left(), frame->top()));
+        const QPoint corner = frameCorner(*screen, size().grownBy(*frame));
+        placeClient(corner + QPoint(frame->left(), frame->top()));
         QTimer::singleShot(MoveWait, this, &TChildForm::agreeWithServer);
         return;
     }
-    move(CentredPosition(screen->geometry(), frameGeometry().size()));
+    move(frameCorner(*screen, frameGeometry().size()));
     // Without an answer, a frame comes only once the window is mapped; until then the frame is
     // taken to be the window itself. The real frame is known a few milliseconds later: the
     // window is then centred once more, before the pupil could have moved it.
@@ -118,6 +111,15 @@ void TChildForm::centre()
             agreeWithServer();
         }
     });
+}
+
+QPoint TChildForm::frameCorner(const QScreen& screen, const QSize& frame) const
+{
+    if (FPlacement) {
+        if (const auto corner = FPlacement(screen, frame))
+            return *corner;
+    }
+    return CentredPosition(screen.geometry(), frame);
 }
 
 void TChildForm::placeClient(const QPoint& clientCorner)
@@ -139,7 +141,7 @@ void TChildForm::centreAgainForTheRealFrame()
     if (frame.size() == *FAssumedFrame || !frame.contains(window->geometry()))
         return;
     FAssumedFrame.reset();
-    windowHandle()->setFramePosition(CentredPosition(screen->geometry(), frame.size()));
+    windowHandle()->setFramePosition(frameCorner(*screen, frame.size()));
     QTimer::singleShot(MoveWait, this, &TChildForm::agreeWithServer);
 }
 

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QScreen;
 namespace Ui {
 class ChildForm;
 }
 
 /// @brief The base of the program's forms: its own stored layout, applied before the derived
 /// form's, gives every form its centring on the screen.
-///
-/// It also has a hosting mode in which a form would live borderless inside another window; no
-/// form of this program switches it on.
 class TChildForm : public QWidget
 {
     Q_OBJECT
@@ -46,6 +44,12 @@ public:
     /// down, never above or left of the screen's origin.
     static QPoint CentredPosition(const QRect& screen, const QSize& frame);
 
+    /// Where a form's frame of the given size goes on the screen instead of its centre, as when
+    /// it opens with another window beside it; nothing to centre it after all.
+    using TPlacement = std::function<std::optional<QPoint>(const QScreen& screen, QSize frame)>;
+    /// Set before the form is first shown.
+    void SetPlacement(TPlacement placement) { FPlacement = std::move(placement); }
+
 protected:
     /// Runs once, after the last stored layout has been applied; the most derived form calls it.
     virtual void Loaded();
@@ -57,12 +61,10 @@ protected:
 
 private:
     void centre();
+    QPoint frameCorner(const QScreen& screen, const QSize& frame) const;
     void placeClient(const QPoint& clientCorner);
     void centreAgainForTheRealFrame();
     void agreeWithServer();
-
-    bool FEmbedded = false;
-    QPointer<QWidget> FHostParent;
 
     std::unique_ptr<Ui::ChildForm> FLayout;
     TPosition FPosition = TPosition::poDesigned;
@@ -70,4 +72,5 @@ private:
     bool FShown = false;
     /// Until the window manager has framed the window, the size the centring assumed for its frame.
     std::optional<QSize> FAssumedFrame;
+    TPlacement FPlacement;
 };

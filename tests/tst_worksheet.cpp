@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's worksheet beside the real laboratory: what the bench shows is what the rows record,
-// predictions lock once their material is seen, the sheet survives a restart and an unreadable
-// file, its PDF reads back, and closing the laboratory asks once about an unsaved sheet.
+// predictions lock once their material is seen, the wheel changes no choice, a waiting sheet is
+// chosen at the next start, an unreadable file is set aside, the PDF reads back, the sheet opens
+// again from the tool panel, the two windows are placed as a pair, and closing the laboratory
+// asks once about an unsaved sheet.
 
 #include "testmain.h"
 #include "testsupport.h"
@@ -9,8 +11,10 @@
 #include "Printing.h"
 
 #include "SheetWords.h"
+#include "TSheetChooser.h"
 #include "TSheetCompanion.h"
 #include "TSheetWindow.h"
+#include "TSpeedButton.h"
 #include "UMatterials5.h"
 
 #include <QApplication>
@@ -25,9 +29,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace testsupport;
 
@@ -65,7 +71,13 @@ public:
     }
     Q_DISABLE_COPY(PrivateFolders)
 
-    QString state() const { return m_dir.path() + "/state/brenvik/worksheet.json"; }
+    QString stateFolder() const { return m_dir.path() + "/state/brenvik"; }
+    /// The file in which the previous versions kept the one sheet of the account.
+    QString oldSheet() const { return stateFolder() + "/worksheet.json"; }
+    QStringList sheets() const
+    {
+        return QDir(stateFolder()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    }
     QString documents() const { return m_dir.path() + "/Documents"; }
     /// Whether the sheet's PDFs go to documents(): Windows takes its Documents folder from the
     /// user's profile, never from HOME.
@@ -88,8 +100,9 @@ public:
         auto box = std::make_unique<RecordingQuestionBox>(answer);
         questions = box.get();
         m_questions = toolkit::Services::SetQuestionBox(std::move(box));
-        companion->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        companion->Start();
+        if (!companion->Chooser())
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
     }
     ~SheetLab() override { toolkit::Services::SetQuestionBox(std::move(m_questions)); }
     Q_DISABLE_COPY(SheetLab)
@@ -102,6 +115,15 @@ public:
                 return sheet->Row(i);
         }
         qFatal("no material %s", name);
+    }
+
+    /// Presses button @p index of the chooser of waiting sheets: 0 is "Νέο φύλλο".
+    void chooseSheet(int index)
+    {
+        QVERIFY(companion->Chooser());
+        QTest::mouseClick(companion->Chooser()->Buttons().value(index), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(!companion->Chooser() || !companion->Chooser()->isVisible());
     }
 
     /// Chooses item @p index of a combo box with the keyboard, as a pupil without a mouse does.
@@ -382,7 +404,7 @@ private slots:
         QCOMPARE(lab.sheet->NameEdit->text(), QStringLiteral("Νίκος"));
     }
 
-    void restartRestores()
+    void restartOffersTheSheet()
     {
         PrivateFolders folders;
         {
@@ -398,6 +420,15 @@ private slots:
             type(lab.sheet->LearnedEdit, QStringLiteral("Ο σίδηρος άγει."));
         }
         SheetLab lab;
+        const QList<QPushButton*> buttons = lab.companion->Chooser()->Buttons();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons[0]->text(), QStringLiteral("Νέο φύλλο"));
+        QVERIFY2(buttons[1]->text().startsWith(QStringLiteral("Άννα · Ε1 · ")),
+                 qPrintable(buttons[1]->text()));
+        QVERIFY(buttons[1]->text().endsWith(QStringLiteral(" · υλικά που δοκιμάστηκαν: 1")));
+        QCOMPARE(buttons[1]->accessibleName(), buttons[1]->text());
+        QVERIFY(buttons[1]->height() >= 40);
+        lab.chooseSheet(1);
         QCOMPARE(lab.sheet->NameEdit->text(), QStringLiteral("Άννα"));
         QCOMPARE(lab.sheet->ClassEdit->text(), QStringLiteral("Ε1"));
         QCOMPARE(lab.sheet->LearnedEdit->toPlainText(), QStringLiteral("Ο σίδηρος άγει."));
@@ -409,6 +440,59 @@ private slots:
         QCOMPARE(lab.row("graphite").Prediction->currentText(), QStringLiteral("Θα ανάψει"));
         QVERIFY(lab.row("graphite").Prediction->isEnabled());
         QVERIFY(lab.sheet->StatusText().isEmpty());
+        QCOMPARE(folders.sheets().size(), 1);
+    }
+
+    void choosingANewSheetOrClosingTheChooser_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Νέο φύλλο") << false;
+        QTest::newRow("the chooser closed") << true;
+    }
+
+    void choosingANewSheetOrClosingTheChooser()
+    {
+        QFETCH(bool, closed);
+        PrivateFolders folders;
+        {
+            SheetLab lab;
+            type(lab.sheet->NameEdit, QStringLiteral("Άννα"));
+        }
+        SheetLab lab;
+        QVERIFY(lab.companion->Chooser());
+        if (closed) {
+            lab.companion->Chooser()->reject();
+            QVERIFY(QTest::qWaitForWindowExposed(lab.sheet));
+        } else {
+            lab.chooseSheet(0);
+        }
+        QVERIFY(lab.sheet->NameEdit->text().isEmpty());
+        type(lab.sheet->NameEdit, QStringLiteral("Βασίλης"));
+        lab.sheet->Session().Finish();
+        // Both pupils' sheets are there, each whole.
+        QStringList names;
+        for (const TSheetSummary& waiting : TSheetSession(folders.stateFolder(), {}).Waiting())
+            names << waiting.Name;
+        // The new one is held by the lab, and offered to no other copy.
+        QCOMPARE(names, QStringList{QStringLiteral("Άννα")});
+        QCOMPARE(folders.sheets().size(), 2);
+    }
+
+    void previousVersionsSheetIsOffered()
+    {
+        PrivateFolders folders;
+        QVERIFY(QDir().mkpath(folders.stateFolder()));
+        TSheetState old({"CMCopper"});
+        old.Name = QStringLiteral("Ελένη");
+        QFile file(folders.oldSheet());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old.ToJson());
+        file.close();
+        SheetLab lab;
+        QVERIFY(lab.companion->Chooser());
+        lab.chooseSheet(1);
+        QCOMPARE(lab.sheet->NameEdit->text(), QStringLiteral("Ελένη"));
+        QCOMPARE(lab.sheet->Session().Path(), folders.oldSheet());
     }
 
     void unreadableStateIsSetAside_data()
@@ -438,8 +522,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
         PrivateFolders folders;
-        QVERIFY(QDir().mkpath(QFileInfo(folders.state()).path()));
-        QFile file(folders.state());
+        QVERIFY(QDir().mkpath(folders.stateFolder()));
+        QFile file(folders.oldSheet());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
@@ -449,17 +533,19 @@ private slots:
         QVERIFY2(notice.contains(why), qPrintable(notice));
         QVERIFY(!notice.contains('\n'));
         QVERIFY(lab.sheet->NameEdit->text().isEmpty());
-        const QStringList aside = QDir(QFileInfo(folders.state()).path())
-                                      .entryList({"worksheet.json.unreadable-*"}, QDir::Files);
+        const QStringList aside =
+            QDir(folders.stateFolder()).entryList({"worksheet.json.unreadable-*"}, QDir::Files);
         QCOMPARE(aside.size(), 1);
         QVERIFY(notice.contains(aside[0]));
-        QFile kept(QFileInfo(folders.state()).path() + '/' + aside[0]);
+        QFile kept(folders.stateFolder() + '/' + aside[0]);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), content);
 
-        // The new sheet is kept where the old one was.
+        // The new sheet is kept in a file of its own.
         type(lab.sheet->NameEdit, QStringLiteral("Νέα"));
-        QVERIFY(QFile::exists(folders.state()));
+        lab.sheet->Session().Finish();
+        QCOMPARE(folders.sheets().size(), 1);
+        QVERIFY(!QFile::exists(folders.oldSheet()));
     }
 
     void closingTheLaboratory_data()
@@ -543,6 +629,186 @@ private slots:
         QCOMPARE(lab.questions->questions.size(), 1);
         QVERIFY(lab.sheet->NameEdit->text().isEmpty());
         QVERIFY(lab.sheet->State().Name.isEmpty());
+    }
+
+    void wheelOverAClosedBoxScrollsTheSheet_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("delta"); // one notch, up or down
+        QTest::newRow("prediction, down") << "prediction" << -120;
+        QTest::newRow("prediction, up") << "prediction" << 120;
+        QTest::newRow("conclusion of a seen material, down") << "conclusion" << -120;
+    }
+
+    void wheelOverAClosedBoxScrollsTheSheet()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, delta);
+        PrivateFolders folders;
+        SheetLab lab;
+        auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
+        lab.flip(circuit);
+        seat(lab, lab.addSample("copper"), circuit);
+        QComboBox* combo =
+            box == "prediction" ? lab.row("wood").Prediction : lab.row("copper").Conclusion;
+        SheetLab::choose(combo, 1);
+        const TSheetState before = lab.sheet->State();
+        // Small enough to scroll, and scrolled half-way so that both notches can move it.
+        lab.sheet->resize(lab.sheet->width(), 200);
+        QScrollBar* bar = lab.sheet->findChild<QScrollArea*>()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        lab.sheet->findChild<QScrollArea*>()->ensureWidgetVisible(combo);
+        const int scrolled = bar->value();
+
+        // From the window system, as a mouse's wheel comes: only such an event goes on to the
+        // box's parents.
+        const QPoint middle = combo->mapTo(lab.sheet, combo->rect().center());
+        QVERIFY(QWindowSystemInterface::handleWheelEvent(
+            lab.sheet->windowHandle(), middle, lab.sheet->mapToGlobal(middle), {}, {0, delta}));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(lab.sheet->State(), before);
+        QVERIFY2(bar->value() != scrolled, "the sheet did not scroll");
+    }
+
+    void sheetOpensAgainFromTheToolPanel()
+    {
+        PrivateFolders folders;
+        SheetLab lab;
+        toolkit::TSpeedButton* button = lab.companion->SheetButton();
+        QCOMPARE(button->parentWidget(), lab.form->ScrollBoxPanel);
+        QCOMPARE(button->toolTip(), QStringLiteral("Φύλλο εργασίας"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Φύλλο εργασίας"));
+        QVERIFY(!button->Glyph().isNull());
+        // Below the panel's own two, which keep their places.
+        QCOMPARE(lab.form->SubstancesSB->geometry(), QRect(1, 37, 34, 34));
+        QVERIFY(button->y() > lab.form->Bevel2->geometry().bottom() + 2);
+        QVERIFY(lab.form->ScrollBoxPanel->rect().contains(button->geometry()));
+
+        type(lab.sheet->NameEdit, QStringLiteral("Ζωή"));
+        const QRect placed = lab.sheet->geometry();
+        lab.sheet->close();
+        QVERIFY(lab.form->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(lab.sheet));
+        QCOMPARE(lab.sheet->NameEdit->text(), QStringLiteral("Ζωή"));
+        QCOMPARE(lab.sheet->geometry(), placed);
+        // Tab reaches it after the panel's two buttons, before the bench.
+        QCOMPARE(lab.form->SubstancesSB->nextInFocusChain(), button);
+    }
+
+    void noSheetButtonWithoutTheSheet()
+    {
+        Lab lab;
+        QVERIFY(!lab.form->findChild<toolkit::TSpeedButton*>(QStringLiteral("SheetSB")));
+        QCOMPARE(lab.form->ScrollBoxPanel->findChildren<toolkit::TSpeedButton*>().size(), 2);
+    }
+
+    void newSheetKeepsTheFinishedOne()
+    {
+        PrivateFolders folders;
+        SheetLab lab;
+        type(lab.sheet->NameEdit, QStringLiteral("Ζωή"));
+        const QString finished = lab.sheet->Session().Path();
+        QTest::mouseClick(lab.sheet->NewSheetButton, Qt::LeftButton);
+        QVERIFY(lab.sheet->NameEdit->text().isEmpty());
+        QFile file(finished);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(TSheetState::FromJson(file.readAll(), {})->Name, QStringLiteral("Ζωή"));
+    }
+
+    void failedSaveStaysInSightUntilASaveSucceeds()
+    {
+        PrivateFolders folders;
+        if (!folders.documentsArePrivate())
+            QSKIP(SharedDocuments);
+        // A file where the state folder should be: no one, root included, can write into it.
+        QVERIFY(QDir().mkpath(QFileInfo(folders.stateFolder()).path()));
+        QFile blocker(folders.stateFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SheetLab lab;
+        type(lab.sheet->NameEdit, QStringLiteral("Νίκος"));
+        QTRY_VERIFY2(lab.sheet->StatusText().startsWith(
+                         QStringLiteral("Το φύλλο δεν αποθηκεύτηκε στον φάκελο")),
+                     qPrintable(lab.sheet->StatusText()));
+        // Neither a PDF's message nor a new sheet hides it.
+        QVERIFY(lab.sheet->SavePdf());
+        QVERIFY(lab.sheet->StatusText().startsWith(QStringLiteral("Το φύλλο δεν αποθηκεύτηκε")));
+        QVERIFY(lab.sheet->StatusText().contains(QStringLiteral("αποθηκεύτηκε ως PDF")));
+        QTest::mouseClick(lab.sheet->NewSheetButton, Qt::LeftButton);
+        QVERIFY(lab.sheet->StatusText().startsWith(QStringLiteral("Το φύλλο δεν αποθηκεύτηκε")));
+
+        QVERIFY(QFile::remove(folders.stateFolder()));
+        type(lab.sheet->NameEdit, QStringLiteral("Ά"));
+        QTRY_VERIFY_WITH_TIMEOUT(lab.sheet->StatusText().isEmpty(), 5000);
+        QCOMPARE(folders.sheets().size(), 1);
+    }
+
+    void pdfFailingAtClosingKeepsTheLaboratory()
+    {
+        PrivateFolders folders;
+        if (!folders.documentsArePrivate())
+            QSKIP(SharedDocuments);
+        QFile blocker(folders.documents());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SheetLab lab(true);
+        type(lab.sheet->NameEdit, QStringLiteral("Ζωή"));
+        lab.sheet->close();
+        QVERIFY(!lab.form->close());
+        QVERIFY(lab.form->isVisible());
+        QVERIFY(lab.sheet->isVisible());
+        QVERIFY(lab.sheet->StatusText().startsWith(QStringLiteral("Δεν ήταν δυνατό να γραφτεί")));
+        // Told once; the next close goes.
+        QVERIFY(lab.form->close());
+        QCOMPARE(lab.questions->questions.size(), 1);
+    }
+
+    void placedAsAPair_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("lab");
+        QTest::addColumn<QPoint>("sheet");
+        QTest::addColumn<QSize>("sheetFrame");
+        QTest::addColumn<bool>("narrow");
+        const QSize lab(578, 370);
+        QTest::newRow("1366 x 768 with a panel: both, centred together")
+            << QRect(0, 0, 1366, 740) << QPoint(110, 45) << QPoint(688, 45) << QSize(567, 650)
+            << false;
+        QTest::newRow("1024 x 768: the narrow sheet in the width left, scrolling")
+            << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QPoint(578, 0) << QSize(446, 768) << true;
+        QTest::newRow("a screen to the right of another")
+            << QRect(1920, 0, 1366, 768) << QPoint(2030, 59) << QPoint(2608, 59) << QSize(567, 650)
+            << false;
+    }
+
+    void placedAsAPair()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, lab);
+        QFETCH(QPoint, sheet);
+        QFETCH(QSize, sheetFrame);
+        QFETCH(bool, narrow);
+        const auto pair = TSheetCompanion::PlacePair(available, QSize(578, 370), QSize(567, 650),
+                                                     QSize(420, 900));
+        QVERIFY(pair);
+        QCOMPARE(pair->Lab, lab);
+        QCOMPARE(pair->Sheet, sheet);
+        QCOMPARE(pair->SheetFrame, sheetFrame);
+        QCOMPARE(pair->Narrow, narrow);
+        QVERIFY(
+            !QRect(pair->Lab, QSize(578, 370)).intersects(QRect(pair->Sheet, pair->SheetFrame)));
+        QVERIFY(available.contains(QRect(pair->Sheet, pair->SheetFrame)));
+    }
+
+    void noPairWhereEvenTheNarrowSheetHasNoRoom()
+    {
+        // Zoomed twice, the lab takes most of a 1366 screen: the sheet goes beside it as before.
+        QVERIFY(!TSheetCompanion::PlacePair(QRect(0, 0, 1366, 768), QSize(1156, 740),
+                                            QSize(567, 650), QSize(420, 900)));
     }
 
     void placedBesideTheLaboratory_data()

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace paint {
 
@@ -276,6 +277,59 @@ IndexedPicture glassware()
     });
 }
 
+IndexedPicture worksheetAndPencil()
+{
+    return flat("SHEETSB", 32, 32, White, [](QPainter& p) {
+        // The sheet, its top right corner folded down.
+        p.setPen(Black);
+        p.setBrush(White);
+        p.drawPolygon(
+            QPolygon({QPoint(1, 1), QPoint(16, 1), QPoint(22, 7), QPoint(22, 30), QPoint(1, 30)}));
+        p.setBrush(Silver);
+        p.drawPolygon(QPolygon({QPoint(16, 1), QPoint(16, 7), QPoint(22, 7)}));
+        // A heading, then the table of materials and what the lamp did.
+        p.setPen(Navy);
+        p.drawLine(4, 4, 12, 4);
+        p.drawLine(4, 6, 9, 6);
+        p.setPen(Grey);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(3, 9, 16, 18));
+        for (int y = 13; y < 27; y += 4)
+            p.drawLine(4, y, 18, y);
+        p.drawLine(13, 10, 13, 26);
+        p.setPen(Navy);
+        const int words[] = {10, 8, 11, 7};
+        for (int row = 0; row < 4; ++row)
+            p.drawLine(5, 11 + 4 * row, words[row], 11 + 4 * row);
+        // The pencil lies along the diagonal x + y = 36, its point at the bottom left: a pixel's
+        // place across it is x + y - 36, along it x - y, both in half diagonals.
+        constexpr int Point = -18, Ferrule = 13, Eraser = 18, End = 24;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const int across = x + y - 36;
+                const int side = std::abs(across);
+                const int along = x - y;
+                if (side > 3 || along < Point + 2 * side || along > End)
+                    continue;
+                QColor colour;
+                if (along < Point + 5 || along < Point + 2 * side + 2)
+                    colour = Black; // the lead, and the edges of the sharpened wood
+                else if (along < Point + 8)
+                    colour = White;
+                else if (side == 3 || along == Ferrule || along == End)
+                    colour = Black;
+                else if (along < Ferrule)
+                    colour = across > 0 ? Olive : Yellow;
+                else if (along < Eraser)
+                    colour = across > 0 ? Grey : Silver;
+                else
+                    colour = across > 0 ? Purple : Magenta;
+                p.fillRect(QRect(x, y, 1, 1), colour);
+            }
+        }
+    });
+}
+
 // ---------------------------------------------------------------- menu pictures, 16 x 16
 
 IndexedPicture menuCircuit()
@@ -359,6 +413,7 @@ std::vector<IndexedPicture> PaintFlatPictures()
 
     pictures.push_back(broom());
     pictures.push_back(glassware());
+    pictures.push_back(worksheetAndPencil());
     pictures.push_back(menuCircuit());
     const IndexedPicture aluminiumSheet = menuSheet("CMALUMINUM", Silver, White);
     pictures.push_back(aluminiumSheet);

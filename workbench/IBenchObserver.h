@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct TSampleKind;
-
-/// @brief What a test circuit shows at one moment: the kind of the strip in its contacts (none
-/// when empty), its switch and its lamp.
+/// @brief What a test circuit shows at one moment: the kind of the strip in its contacts, its
+/// switch and its lamp.
 struct TCircuitView
 {
-    const TSampleKind* Seated = nullptr;
+    /// The materials menu command of the seated strip's kind ("CMCopper"); none when empty.
+    const char* Seated = nullptr;
     bool SwitchClosed = false;
     bool LampLit = false;
 };

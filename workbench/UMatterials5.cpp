@@ -98,13 +98,14 @@ void TTestCircuit::DrawCircuit()
     AnnounceStateChange(this);
     if (FObserver)
         FObserver->CircuitShows(
-            {FSample ? &FSample->Kind() : nullptr, FSwitchOn, FSwitchOn && FConductorIn});
+            {FSample ? FSample->Kind().Command : nullptr, FSwitchOn, FSwitchOn && FConductorIn});
 }
 
 QString TTestCircuit::StateText() const
 {
     const bool lit = FSwitchOn && FConductorIn;
-    //: What a screen reader says of the circuit: "Switch closed, lamp lit, on the contacts: Copper".
+    //: What a screen reader says of the circuit: "Switch closed, lamp lit, on the contacts:
+    //: Copper".
     return Tr("TTestCircuit", "Διακόπτης %1, λάμπα %2, στις επαφές: %3")
         .arg(FSwitchOn ? Tr("TTestCircuit", "κλειστός") : Tr("TTestCircuit", "ανοιχτός"),
              lit ? Tr("TTestCircuit", "αναμμένη") : Tr("TTestCircuit", "σβηστή"),
@@ -196,7 +197,8 @@ namespace {
 
 const std::array<TSampleKind, 8> Kinds{{
     // The materials' names, as the pupil hears and reads them on the bench.
-    {"CMAluminum", "Aluminium5", QT_TRANSLATE_NOOP("TMatterial", "Αργίλιο"), true, &TAluminium::Create},
+    {"CMAluminum", "Aluminium5", QT_TRANSLATE_NOOP("TMatterial", "Αργίλιο"), true,
+     &TAluminium::Create},
     {"CMIron", "Iron5", QT_TRANSLATE_NOOP("TMatterial", "Σίδηρος"), true, &TIron::Create},
     {"CMCopper", "Copper5", QT_TRANSLATE_NOOP("TMatterial", "Χαλκός"), true, &TCopper::Create},
     {"CMPaper", "Paper5", QT_TRANSLATE_NOOP("TMatterial", "Χαρτί"), false, &TPaper::Create},
@@ -227,12 +229,12 @@ TMatterial::TMatterial(QObject* owner, const QString& pictureName, const TSample
 {
     LoadPictures(FImage, QT_TRANSLATE_NOOP("TBenchObject", "Matterial image not loaded"),
                  [this, &pictureName] {
-        FImage = std::make_unique<TBitmap>();
-        FImage->LoadFromResourceName(pictureName);
-        FImage->SetTransparent(false);
-        SetHeight(FImage->Height());
-        SetWidth(FImage->Width());
-    });
+                     FImage = std::make_unique<TBitmap>();
+                     FImage->LoadFromResourceName(pictureName);
+                     FImage->SetTransparent(false);
+                     SetHeight(FImage->Height());
+                     SetWidth(FImage->Width());
+                 });
     SetHint(Tr("TMatterial", FKind.Hint));
     SetShowHint(true);
 

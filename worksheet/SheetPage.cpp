@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetPage.h"
 
+#include "PortableFileName.h"
 #include "SheetWords.h"
 
 #include <QDir>
@@ -8,9 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <array>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,23 +31,53 @@ QFont pageFont(const QPaintDevice& device, double points, bool bold = false)
     return font;
 }
 
-/// The file name a pupil recognises; characters a folder cannot hold become '-'.
+/// The file name a pupil recognises, without ".pdf", one that Windows and Linux both accept
+/// (the sheet goes from one to the other on a USB stick).
 QString fileStem(const TSheetState& state, const QDate& date)
 {
-    QString name = state.Name.simplified();
-    if (name.isEmpty())
-        name = toolkit::Tr("SheetPage", "χωρίς όνομα");
-    for (QChar& c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('-');
+    const QString nameless = toolkit::Tr("SheetPage", "χωρίς όνομα");
+    // Short enough that the title, the date, a number and ".pdf" still fit in a file's name.
+    const QString name = PortableFileName(state.Name.simplified(), nameless, 120);
+    return PortableFileName(
+        QStringLiteral("%1 - %2 - %3")
+            .arg(sheetwords::Title(), name, date.toString(QStringLiteral("dd-MM-yyyy"))),
+        nameless, 240);
+}
+
+/// "Τι έμαθα;" as lines in @p font, @p width wide: a paragraph for each line the pupil typed,
+/// wrapped at words, or anywhere in a word wider than the page.
+std::vector<std::unique_ptr<QTextLayout>> answerLines(QString text, const QFont& font,
+                                                      const QPaintDevice& device, double width,
+                                                      Qt::LayoutDirection direction)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    // Empty lines at the end would only start a page with nothing on it.
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    for (const QString& paragraph : text.split(u'\n')) {
+        auto& layout =
+            paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font, &device));
+        layout->setTextOption(option);
+        layout->beginLayout();
+        double height = 0;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout->endLayout();
     }
-    return QStringLiteral("%1 - %2 - %3")
-        .arg(sheetwords::Title(), name, date.toString(QStringLiteral("dd-MM-yyyy")));
+    return paragraphs;
 }
 
 } // namespace
 
-void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TSheetState& state,
+void PaintSheetPage(QPainter& painter, QPagedPaintDevice& device, const TSheetState& state,
                     const QList<TSheetMaterial>& materials, const QDate& date)
 {
     const QRectF page = QRectF(QPointF(0, 0), QSizeF(device.width(), device.height()));
@@ -127,13 +161,43 @@ void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TS
     }
     y += line;
 
-    painter.setFont(pageFont(device, 11, true));
-    painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     sheetwords::LearnedLabel());
-    y += line * 1.3;
-    painter.setFont(pageFont(device, 11));
-    painter.drawText(QRectF(0, y, page.width(), page.height() - y),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, state.Learned);
+    auto learnedLabel = [&] {
+        painter.setFont(pageFont(device, 11, true));
+        painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                         sheetwords::LearnedLabel());
+        y += line * 1.3;
+    };
+    // A page that goes on is headed by whose sheet it is, should it come loose from the first.
+    auto nextPage = [&] {
+        if (!device.newPage())
+            return false;
+        y = 0;
+        painter.setFont(pageFont(device, 9));
+        painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1 — %2: %3")
+                             .arg(sheetwords::Title(), sheetwords::NameLabel(), state.Name));
+        y += 1.5 * line;
+        learnedLabel();
+        return true;
+    };
+
+    const auto paragraphs = answerLines(state.Learned, pageFont(device, 11), device, page.width(),
+                                        painter.layoutDirection());
+    const QTextLayout& opening = *paragraphs.front();
+    const double first = opening.lineCount() > 0 ? opening.lineAt(0).height() : line;
+    if (y + line * 1.3 + first <= page.height())
+        learnedLabel();
+    else if (!nextPage())
+        return;
+    for (const auto& paragraph : paragraphs) {
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            const QTextLine text = paragraph->lineAt(i);
+            if (y + text.height() > page.height() && !nextPage())
+                return;
+            text.draw(&painter, QPointF(0, y - text.y()));
+            y += text.height();
+        }
+    }
 }
 
 TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
@@ -150,9 +214,15 @@ TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
 
+    // The folder is there: what failed is this file, and the system says why.
+    auto unwritableFile = [&path](const QSaveFile& file) {
+        return toolkit::Tr("SheetPage",
+                           "Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {{}, unwritable};
+        return {{}, unwritableFile(file)};
     {
         QPdfWriter writer(&file);
         writer.setTitle(fileStem(state, date));
@@ -164,6 +234,6 @@ TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
         PaintSheetPage(painter, writer, state, materials, date);
     }
     if (!file.commit())
-        return {{}, unwritable};
+        return {{}, unwritableFile(file)};
     return {path, {}};
 }

@@ -19,9 +19,11 @@ struct TSheetMaterial
     QPixmap Picture;
 };
 
-/// @brief Paints the sheet on one page of @p device through @p painter: the PDF and the printout
-/// are both this page. Greek text in DejaVu Sans, which the package depends on.
-void PaintSheetPage(QPainter& painter, const QPagedPaintDevice& device, const TSheetState& state,
+/// @brief Paints the sheet on @p device through @p painter: the PDF and the printout are both
+/// these pages. The table is whole on the first page; a "Τι έμαθα;" longer than the first page
+/// holds goes on to new pages, each headed by the sheet's title and the pupil's name. Greek text
+/// in DejaVu Sans, which the package depends on.
+void PaintSheetPage(QPainter& painter, QPagedPaintDevice& device, const TSheetState& state,
                     const QList<TSheetMaterial>& materials, const QDate& date);
 
 /// @brief What writing the PDF gave: the file written, or why none was.
@@ -32,6 +34,7 @@ struct TPdfResult
 };
 
 /// @brief Writes the sheet as an A4 PDF into @p folder (made if missing), named
-/// "Φύλλο εργασίας - <name> - <date>.pdf" with a number added rather than overwrite a file.
+/// "Φύλλο εργασίας - <name> - <date>.pdf" with a number added rather than overwrite a file. The
+/// name is one Windows and Linux both accept (see PortableFileName), whatever the pupil typed.
 TPdfResult WriteSheetPdf(const QString& folder, const TSheetState& state,
                          const QList<TSheetMaterial>& materials, const QDate& date);

@@ -5,32 +5,32 @@
 
 #include <QString>
 
-/// @brief The desktop's state folder for the program: $XDG_STATE_HOME/brenvik, or
-/// ~/.local/state/brenvik when that is not set (Qt 6.4 has no name for it).
+#include <functional>
+#include <optional>
+
+/// @brief The program's folder for what it keeps between starts: on Linux
+/// $XDG_STATE_HOME/brenvik, or ~/.local/state/brenvik when that is not set (Qt 6.4 has no name
+/// for it); on Windows the user's local application data folder, `Brenvik` in it.
 QString StateFolder();
 
-/// @brief Where the worksheet lives between starts: one file, always written whole.
-class TSheetStore
+/// Renames a file; false when it could not.
+using TRenameFile = std::function<bool(const QString& from, const QString& to)>;
+bool RenameSheetFile(const QString& from, const QString& to);
+
+/// @brief A sheet read from its file, or why it could not be.
+struct TLoadedSheet
 {
-public:
-    /// The sheet read at start, and a line for the pupil when the old one could not be read.
-    struct TLoaded
-    {
-        TSheetState State;
-        QString Notice;
-    };
-
-    explicit TSheetStore(QString path);
-
-    QString Path() const { return m_path; }
-    /// The saved sheet; a blank one when there is none. A file that cannot be read is renamed
-    /// aside, never trusted and never lost.
-    TLoaded Load(const QList<QString>& materials) const;
-    /// Writes @p state atomically; false when the folder or file cannot be written.
-    bool Save(const TSheetState& state) const;
-
-private:
-    QString setAside() const;
-
-    QString m_path;
+    std::optional<TSheetState> State; ///< none when the file could not be read
+    /// For the pupil, when it could not: what was wrong and where the file was put aside.
+    QString Notice;
 };
+
+/// Reads the sheet kept in @p path, whose rows follow @p materials. A file that cannot be read is
+/// renamed aside through @p rename, never trusted and never lost; where the renaming fails the
+/// file stays as it is, and the caller must not write over it.
+TLoadedSheet LoadSheetFile(const QString& path, const QList<QString>& materials,
+                           const TRenameFile& rename);
+
+/// Writes @p bytes to @p path atomically, making the folder if needed; says what went wrong, or
+/// nothing.
+QString WriteSheetFile(const QString& path, const QByteArray& bytes);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSheetRecorder.h"
 
-#include "UMatterials5.h"
-
 #include <utility>
 
 TSheetRecorder::TSheetRecorder(TObserved observed) : m_observed(std::move(observed)) {}
@@ -10,5 +8,5 @@ TSheetRecorder::TSheetRecorder(TObserved observed) : m_observed(std::move(observ
 void TSheetRecorder::CircuitShows(const TCircuitView& view)
 {
     if (view.Seated && view.SwitchClosed)
-        m_observed(QString::fromLatin1(view.Seated->Command), view.LampLit);
+        m_observed(QString::fromLatin1(view.Seated), view.LampLit);
 }

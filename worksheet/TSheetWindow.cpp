@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSheetWindow.h"
 
+#include "Language.h"
 #include "Printing.h"
 #include "Services.h"
 #include "SheetWords.h"
-
-#include "Language.h"
+#include "TWheelPassesBy.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,14 +37,6 @@ constexpr int PictureSize = 24;
 const QList<TLampGuess> PredictionChoices{TLampGuess::None, TLampGuess::Lights, TLampGuess::Dark};
 const QList<TMaterialClass> ConclusionChoices{TMaterialClass::None, TMaterialClass::Conductor,
                                               TMaterialClass::Insulator};
-
-QList<QString> keysOf(const QList<TSheetMaterial>& materials)
-{
-    QList<QString> keys;
-    for (const TSheetMaterial& material : materials)
-        keys << material.Key;
-    return keys;
-}
 
 template <typename Widget>
 Widget* touchable(Widget* widget)
@@ -82,12 +75,10 @@ QLabel* headerLabel(const QString& text)
 
 } // namespace
 
-TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store,
+TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetSession& session,
                            QString documentsFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_materials(std::move(materials)), m_store(std::move(store)),
-      m_documents(std::move(documentsFolder)),
-      m_recorder([this](const QString& material, bool lit) { observe(material, lit); }),
-      m_today(QDate::currentDate())
+    : QWidget(parent, Qt::Window), m_materials(std::move(materials)), m_session(session),
+      m_documents(std::move(documentsFolder)), m_today(QDate::currentDate())
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(sheetAccessible);
@@ -100,26 +91,26 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store,
     // A form of texts: in Arabic it reads, and is laid out, from the right.
     setLayoutDirection(toolkit::TextDirection());
 
-    TSheetStore::TLoaded loaded = m_store.Load(keysOf(m_materials));
-    m_state = std::move(loaded.State);
-
     // Scrolls where the screen is smaller than the zoomed sheet.
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(buildHeading());
     layout->addWidget(buildTable());
     layout->addWidget(buildFoot());
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidget(content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    window->addWidget(scroll);
+    window->addWidget(m_scroll);
     connectEditors();
+    connect(&m_session, &TSheetSession::SheetReplaced, this, &TSheetWindow::showState);
+    connect(&m_session, &TSheetSession::NoticeChanged, this, [this] { tell(m_session.Notice()); });
+    connect(&m_session, &TSheetSession::RowObserved, this, &TSheetWindow::showRow);
+    connect(&m_session, &TSheetSession::SaveProblemChanged, this, &TSheetWindow::showStatus);
     showState();
-    if (!loaded.Notice.isEmpty())
-        tell(loaded.Notice);
+    tell(m_session.Notice());
 }
 
 TSheetWindow::~TSheetWindow() = default;
@@ -127,8 +118,8 @@ TSheetWindow::~TSheetWindow() = default;
 QSize TSheetWindow::sizeHint() const
 {
     // The whole sheet without scrolling, where the screen has room for it.
-    const auto* scroll = findChild<QScrollArea*>();
-    return scroll->widget()->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    return m_scroll->widget()->sizeHint() +
+           QSize(m_scroll->verticalScrollBar()->sizeHint().width(), 0);
 }
 
 QWidget* TSheetWindow::buildHeading()
@@ -152,11 +143,10 @@ QWidget* TSheetWindow::buildHeading()
 QWidget* TSheetWindow::buildTable()
 {
     auto* table = new QWidget;
-    auto* grid = new QGridLayout(table);
-    grid->addWidget(headerLabel(sheetwords::MaterialHeader()), 0, 0, 1, 2);
-    grid->addWidget(headerLabel(sheetwords::PredictionHeader()), 0, 2);
-    grid->addWidget(headerLabel(sheetwords::ObservationHeader()), 0, 3);
-    grid->addWidget(headerLabel(sheetwords::ConclusionHeader()), 0, 4);
+    m_grid = new QGridLayout(table);
+    m_headers = {
+        headerLabel(sheetwords::MaterialHeader()), headerLabel(sheetwords::PredictionHeader()),
+        headerLabel(sheetwords::ObservationHeader()), headerLabel(sheetwords::ConclusionHeader())};
     for (int i = 0; i < m_materials.size(); ++i) {
         const TSheetMaterial& material = m_materials[i];
         TRowWidgets row;
@@ -169,6 +159,7 @@ QWidget* TSheetWindow::buildTable()
         for (TLampGuess guess : PredictionChoices)
             row.Prediction->addItem(sheetwords::Prediction(guess));
         describe(row.Prediction, material.Name, sheetwords::PredictionHeader());
+        toolkit::TWheelPassesBy::Attach(*row.Prediction);
         row.Observation = touchable(new QLineEdit);
         row.Observation->setReadOnly(true);
         describe(row.Observation, material.Name, sheetwords::ObservationHeader());
@@ -176,6 +167,7 @@ QWidget* TSheetWindow::buildTable()
         for (TMaterialClass conclusion : ConclusionChoices)
             row.Conclusion->addItem(sheetwords::Conclusion(conclusion));
         describe(row.Conclusion, material.Name, sheetwords::ConclusionHeader());
+        toolkit::TWheelPassesBy::Attach(*row.Conclusion);
         row.Note = new QLabel(sheetwords::Unconfirmed());
         row.Note->setAccessibleName(
             QStringLiteral("%1: %2").arg(material.Name, sheetwords::Unconfirmed()));
@@ -185,33 +177,71 @@ QWidget* TSheetWindow::buildTable()
         QPalette gentle = row.Note->palette();
         gentle.setColor(QPalette::WindowText, QColor(0x00, 0x55, 0x99));
         row.Note->setPalette(gentle);
-        auto* seen = new QWidget;
-        auto* seenLayout = new QVBoxLayout(seen);
+        row.Seen = new QWidget;
+        auto* seenLayout = new QVBoxLayout(row.Seen);
         seenLayout->setContentsMargins(0, 0, 0, 0);
         seenLayout->setSpacing(0);
         seenLayout->addWidget(row.Observation);
         seenLayout->addWidget(row.Note);
-
-        const int line = i + 1;
-        grid->addWidget(row.Picture, line, 0);
-        grid->addWidget(row.Name, line, 1);
-        grid->addWidget(row.Prediction, line, 2);
-        grid->addWidget(seen, line, 3);
-        grid->addWidget(row.Conclusion, line, 4);
         m_rows << row;
 
         connect(row.Prediction, &QComboBox::activated, this, [this, i](int choice) {
-            if (m_state.Predict(i, PredictionChoices.value(choice)))
-                keep();
+            m_session.Predict(i, PredictionChoices.value(choice));
             showRow(i);
         });
         connect(row.Conclusion, &QComboBox::activated, this, [this, i](int choice) {
-            if (m_state.Conclude(i, ConclusionChoices.value(choice)))
-                keep();
+            m_session.Conclude(i, ConclusionChoices.value(choice));
             showRow(i);
         });
     }
+    arrangeRows();
     return table;
+}
+
+void TSheetWindow::arrangeRows()
+{
+    while (QLayoutItem* item = m_grid->takeAt(0))
+        delete item; // the layout's hold on the widget, not the widget
+    // Narrow, the material's picture and name take a line of their own above its fields.
+    const int fields = m_narrow ? 0 : 2;
+    m_headers[0]->setVisible(!m_narrow);
+    if (!m_narrow)
+        m_grid->addWidget(m_headers[0], 0, 0, 1, 2);
+    for (int c = 1; c < m_headers.size(); ++c)
+        m_grid->addWidget(m_headers[c], 0, fields + c - 1);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const TRowWidgets& row = m_rows[i];
+        const int line = m_narrow ? 2 * i + 1 : i + 1;
+        const int fieldLine = m_narrow ? line + 1 : line;
+        m_grid->addWidget(row.Picture, line, 0, Qt::AlignLeading | Qt::AlignVCenter);
+        if (m_narrow) {
+            row.Name->setIndent(PictureSize + 6);
+            m_grid->addWidget(row.Name, line, 0, 1, 3);
+        } else {
+            row.Name->setIndent(-1);
+            m_grid->addWidget(row.Name, line, 1);
+        }
+        m_grid->addWidget(row.Prediction, fieldLine, fields);
+        m_grid->addWidget(row.Seen, fieldLine, fields + 1);
+        m_grid->addWidget(row.Conclusion, fieldLine, fields + 2);
+    }
+    for (int c = 0; c < 5; ++c)
+        m_grid->setColumnStretch(c, 0);
+}
+
+void TSheetWindow::SetNarrow(bool narrow)
+{
+    if (m_narrow == narrow)
+        return;
+    m_narrow = narrow;
+    arrangeRows();
+    // The layouts around the table keep its old size until told, and the sheet's size is asked
+    // for at once.
+    m_grid->activate();
+    m_grid->parentWidget()->updateGeometry();
+    m_scroll->widget()->layout()->activate();
+    m_scroll->widget()->adjustSize();
+    updateGeometry();
 }
 
 QWidget* TSheetWindow::buildFoot()
@@ -255,37 +285,28 @@ QWidget* TSheetWindow::buildFoot()
 
 void TSheetWindow::connectEditors()
 {
-    auto edited = [this](QString& field, const QString& text) {
-        if (m_showing || field == text)
-            return;
-        field = text;
-        m_state.ChangedSincePdf = true;
-        keep();
-    };
-    connect(NameEdit, &QLineEdit::textChanged, this,
-            [this, edited](const QString& text) { edited(m_state.Name, text); });
-    connect(ClassEdit, &QLineEdit::textChanged, this,
-            [this, edited](const QString& text) { edited(m_state.ClassName, text); });
-    connect(LearnedEdit, &QPlainTextEdit::textChanged, this,
-            [this, edited] { edited(m_state.Learned, LearnedEdit->toPlainText()); });
-}
-
-void TSheetWindow::observe(const QString& material, bool lampLit)
-{
-    const int index = m_state.RowOf(material);
-    if (!m_state.Observe(index, lampLit))
-        return;
-    keep();
-    showRow(index);
+    connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_showing)
+            m_session.SetName(text);
+    });
+    connect(ClassEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_showing)
+            m_session.SetClassName(text);
+    });
+    connect(LearnedEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            m_session.SetLearned(LearnedEdit->toPlainText());
+    });
 }
 
 void TSheetWindow::showState()
 {
+    const TSheetState& state = m_session.State();
     m_showing = true;
-    NameEdit->setText(m_state.Name);
-    ClassEdit->setText(m_state.ClassName);
-    if (LearnedEdit->toPlainText() != m_state.Learned)
-        LearnedEdit->setPlainText(m_state.Learned);
+    NameEdit->setText(state.Name);
+    ClassEdit->setText(state.ClassName);
+    if (LearnedEdit->toPlainText() != state.Learned)
+        LearnedEdit->setPlainText(state.Learned);
     m_showing = false;
     for (int i = 0; i < m_rows.size(); ++i)
         showRow(i);
@@ -293,7 +314,7 @@ void TSheetWindow::showState()
 
 void TSheetWindow::showRow(int index)
 {
-    const TSheetRow& row = m_state.Rows()[index];
+    const TSheetRow& row = m_session.State().Rows()[index];
     const TRowWidgets& widgets = m_rows[index];
     widgets.Prediction->setCurrentIndex(int(PredictionChoices.indexOf(row.Prediction)));
     // Predict, then observe: once seen, the prediction stands as it was.
@@ -304,17 +325,17 @@ void TSheetWindow::showRow(int index)
     widgets.Note->setVisible(row.Unconfirmed());
 }
 
-void TSheetWindow::keep()
-{
-    if (!m_store.Save(m_state))
-        tell(Tr("TSheetWindow", "Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το "
-                                "πρόγραμμα πριν το αποθηκεύσετε ως PDF.")
-                 .arg(m_store.Path()));
-}
-
 void TSheetWindow::tell(const QString& text)
 {
-    m_status->setText(text);
+    m_message = text;
+    showStatus();
+}
+
+void TSheetWindow::showStatus()
+{
+    QStringList lines{m_session.SaveProblem(), m_message};
+    lines.removeAll(QString());
+    m_status->setText(lines.join(QLatin1Char('\n')));
 }
 
 QString TSheetWindow::StatusText() const
@@ -324,14 +345,14 @@ QString TSheetWindow::StatusText() const
 
 bool TSheetWindow::SavePdf()
 {
-    const TPdfResult result = WriteSheetPdf(m_documents, m_state, m_materials, m_today);
+    const TPdfResult result = WriteSheetPdf(m_documents, m_session.State(), m_materials, m_today);
     if (result.Path.isEmpty()) {
         tell(result.Error);
         return false;
     }
-    m_state.ChangedSincePdf = false;
-    keep();
-    tell(Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1").arg(result.Path));
+    m_session.PdfWritten();
+    tell(Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1")
+             .arg(QDir::toNativeSeparators(result.Path)));
     return true;
 }
 
@@ -339,19 +360,30 @@ void TSheetWindow::Print()
 {
     const auto outcome =
         toolkit::PrintPage(this, [this](QPainter& painter, QPagedPaintDevice& device) {
-            PaintSheetPage(painter, device, m_state, m_materials, m_today);
+            PaintSheetPage(painter, device, m_session.State(), m_materials, m_today);
         });
-    if (outcome == toolkit::TPrintOutcome::Unavailable)
+    switch (outcome) {
+    case toolkit::TPrintOutcome::Printed:
+        tell(Tr("TSheetWindow", "Το φύλλο στάλθηκε στον εκτυπωτή."));
+        break;
+    case toolkit::TPrintOutcome::Cancelled:
+        tell(Tr("TSheetWindow", "Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε."));
+        break;
+    case toolkit::TPrintOutcome::Failed:
+        tell(Tr("TSheetWindow", "Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά ή "
+                                "αποθηκεύστε το ως PDF."));
+        break;
+    case toolkit::TPrintOutcome::Unavailable:
         tell(Tr("TSheetWindow", "Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."));
+        break;
+    }
 }
 
 void TSheetWindow::NewSheet()
 {
     if (!toolkit::Services::QuestionBox().Ask(
-            Tr("TSheetWindow", "Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.")))
+            Tr("TSheetWindow", "Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να "
+                               "συνεχιστεί αργότερα.")))
         return;
-    m_state = TSheetState(keysOf(m_materials));
-    keep();
-    showState();
-    tell({});
+    m_session.StartNew();
 }

@@ -2,25 +2,25 @@
 #pragma once
 
 #include "SheetPage.h"
-#include "SheetState.h"
-#include "SheetStore.h"
-#include "TSheetRecorder.h"
+#include "TSheetSession.h"
 
 #include <QDate>
 #include <QList>
 #include <QWidget>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 /// @brief The pupil's worksheet window "Φύλλο εργασίας": name, class and date at the top, a row
 /// per material (prediction, observation, conclusion), "Τι έμαθα;" and the buttons at the foot.
 ///
-/// Every change is kept at once in its store; the bench's observations come in through
-/// Observer(), which the laboratory's form hands to its circuits.
+/// It shows a session and passes the pupil's choices on to it; the session keeps the sheet and
+/// hears the bench.
 class TSheetWindow final : public QWidget
 {
     Q_OBJECT
@@ -35,20 +35,27 @@ public:
         QLineEdit* Observation = nullptr;
         QComboBox* Conclusion = nullptr;
         QLabel* Note = nullptr;
+        QWidget* Seen = nullptr; ///< the observation with its note under it
     };
 
-    TSheetWindow(QList<TSheetMaterial> materials, TSheetStore store, QString documentsFolder,
+    TSheetWindow(QList<TSheetMaterial> materials, TSheetSession& session, QString documentsFolder,
                  QWidget* parent = nullptr);
     ~TSheetWindow() override;
     Q_DISABLE_COPY(TSheetWindow)
 
     QSize sizeHint() const override;
 
-    IBenchObserver& Observer() { return m_recorder; }
-    const TSheetState& State() const { return m_state; }
+    TSheetSession& Session() const { return m_session; }
+    const TSheetState& State() const { return m_session.State(); }
     const TRowWidgets& Row(int index) const { return m_rows.at(index); }
-    /// The one line that says where the PDF went, or what went wrong.
+    /// What the foot of the sheet says: a save that failed, then where the PDF went or what went
+    /// wrong.
     QString StatusText() const;
+
+    /// Rows of two lines, the material above its three fields, for a screen with little room
+    /// beside the laboratory; one line each otherwise.
+    void SetNarrow(bool narrow);
+    bool Narrow() const { return m_narrow; }
 
     /// "Αποθήκευση PDF": true when written.
     bool SavePdf();
@@ -69,21 +76,24 @@ private:
     QWidget* buildHeading();
     QWidget* buildTable();
     QWidget* buildFoot();
+    void arrangeRows();
     void connectEditors();
 
-    void observe(const QString& material, bool lampLit);
     void showState();
     void showRow(int index);
-    void keep();
     void tell(const QString& text);
+    void showStatus();
 
     QList<TSheetMaterial> m_materials;
-    TSheetStore m_store;
+    TSheetSession& m_session;
     QString m_documents;
-    TSheetState m_state;
-    TSheetRecorder m_recorder;
     QList<TRowWidgets> m_rows;
+    QList<QLabel*> m_headers;
+    QGridLayout* m_grid = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QLabel* m_status = nullptr;
+    QString m_message;
     QDate m_today;
     bool m_showing = false;
+    bool m_narrow = false;
 };

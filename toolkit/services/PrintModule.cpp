@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+/// 1 when printed, 0 when the dialog was cancelled, 2 when the printer failed.
 extern "C" Q_DECL_EXPORT int brenvik_print_page(QWidget* parent, const toolkit::TPagePainter* paint)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -15,7 +16,9 @@ extern "C" Q_DECL_EXPORT int brenvik_print_page(QWidget* parent, const toolkit::
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return 0;
-    QPainter painter(&printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 2;
     (*paint)(painter, printer);
-    return 1;
+    return painter.end() && printer.printerState() != QPrinter::Error ? 1 : 2;
 }

@@ -38,7 +38,14 @@ TPrintOutcome PrintPage(QWidget* parent, const TPagePainter& paint)
     static const PrintPageFunction print = printFunction();
     if (!print)
         return TPrintOutcome::Unavailable;
-    return print(parent, &paint) ? TPrintOutcome::Printed : TPrintOutcome::Cancelled;
+    switch (print(parent, &paint)) {
+    case 0:
+        return TPrintOutcome::Cancelled;
+    case 1:
+        return TPrintOutcome::Printed;
+    default:
+        return TPrintOutcome::Failed;
+    }
 }
 
 } // namespace toolkit

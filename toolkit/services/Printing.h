@@ -18,6 +18,7 @@ enum class TPrintOutcome
 {
     Printed,
     Cancelled,  ///< the pupil closed the dialog
+    Failed,     ///< the printer or the print system refused the page
     Unavailable ///< the program's print module is missing or broken
 };
 

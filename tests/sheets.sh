@@ -1,0 +1,57 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The pupils' sheets as files of their own, on the real program: copies of it started with
+# --worksheet under one account, worked by the keyboard and the mouse as pupils work them and
+# read through AT-SPI, ended by their window, by a signal or by SIGKILL, and started again.
+# atspi_sheets.py drives each case; this script gives it a D-Bus session with the accessibility
+# bus, a private Xvfb of the case's size, openbox where the case closes windows by the window
+# manager, and a home of its own.
+# Usage: sheets.sh PROGRAM CASE [SCREEN MANAGER]; the places' case takes the screen (1366x768)
+# and the window manager (none or openbox). Exits 77 (skipped) when a tool is missing.
+set -eu
+
+program="$(realpath "$1")"
+case="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+case "$case" in
+two_copies | killed | wheel | pdf) screen=1366x768 manager=openbox ;;
+signals) screen=1366x768 manager=none ;;
+places) screen="$3" manager="$4" ;;
+*)
+    echo "sheets.sh: no such case: $case" >&2
+    exit 2
+    ;;
+esac
+[ "$case" = wheel ] && screen=1024x768
+name="program_sheets_$case"
+[ "$case" = places ] && name="program_sheets_places_${screen}_$manager"
+
+. "$here/xsession.sh"
+require_tools Xvfb xdotool xwininfo xprop dbus-run-session
+[ "$manager" = openbox ] && require_tools openbox
+[ "$case" = pdf ] && require_tools pdftotext pdfinfo
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "$name: at-spi-bus-launcher is missing"; exit 77; }
+# Debian's pyatspi belongs to the system's Python.
+python=/usr/bin/python3
+"$python" -c "import pyatspi" 2>/dev/null || { echo "$name: python3-pyatspi is missing"; exit 77; }
+
+# A session bus of our own, which the accessibility bus then belongs to; it goes when we do.
+if [ -z "${BRENVIK_SHEETS_SESSION:-}" ]; then
+    BRENVIK_SHEETS_SESSION=1
+    export BRENVIK_SHEETS_SESSION
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+screen="${screen}x24"
+start_display
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+launcher_pid=$!
+home="$(mktemp -d)"
+trap 'stop_process "$launcher_pid"; stop_display; rm -rf "$home"' EXIT
+[ "$manager" = openbox ] && start_openbox
+
+PYTHONPATH="$here" "$python" "$here/atspi_sheets.py" "$program" "$case" "$home" "$manager" ||
+    fail "see above"
+echo "$name: passed"
