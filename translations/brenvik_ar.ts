@@ -201,6 +201,10 @@
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
         <translation>تعذرت كتابة ملف PDF في المجلد «%1». بقيت الورقة كما كانت.</translation>
     </message>
+    <message>
+        <source>Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.</source>
+        <translation>تعذّرت كتابة ملف PDF «%1»: %2. بقيت الورقة كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -335,10 +339,41 @@
     </message>
 </context>
 <context>
+    <name>TSheetChooser</name>
+    <message>
+        <source>Ξεκίνα νέο φύλλο ή διάλεξε το φύλλο σου για να το συνεχίσεις.</source>
+        <translation>ابدأ ورقة جديدة أو اختر ورقتك لتكملها.</translation>
+    </message>
+    <message>
+        <source>Νέο φύλλο</source>
+        <translation>ورقة جديدة</translation>
+    </message>
+    <message>
+        <source>χωρίς όνομα</source>
+        <translation>بلا اسم</translation>
+    </message>
+    <message>
+        <source>υλικά που δοκιμάστηκαν: %1</source>
+        <extracomment>How many materials the pupil has tested on a sheet, such as &quot;υλικά που δοκιμάστηκαν: 3&quot;.</extracomment>
+        <translation>المواد المجرَّبة: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSheetCompanion</name>
     <message>
         <source>Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να αποθηκευτεί τώρα ως PDF;</source>
         <translation>تغيرت ورقة العمل منذ آخر ملف PDF. هل تريد حفظها الآن بصيغة PDF؟</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetSession</name>
+    <message>
+        <source>Το φύλλο αυτό άνοιξε μόλις σε άλλο παράθυρο του προγράμματος· ξεκινά νέο φύλλο.</source>
+        <translation>فُتحت هذه الورقة للتوّ في نافذة أخرى من البرنامج؛ تبدأ ورقة جديدة.</translation>
+    </message>
+    <message>
+        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
+        <translation>لم تُحفَظ الورقة في المجلد «%1» (%2)؛ لا تغلق البرنامج قبل أن تحفظها بصيغة PDF.</translation>
     </message>
 </context>
 <context>
@@ -375,12 +410,16 @@
         <translation>حجمها كبير جدا</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.</source>
-        <translation>لا يمكن قراءة الورقة المحفوظة (%1)؛ ستبدأ ورقة جديدة.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1) και μένει όπως είναι, στο «%2»· το πρόγραμμα δεν γράφει πάνω του.</source>
+        <translation>لا يمكن قراءة ورقة محفوظة (%1) وتبقى كما هي في «%2»؛ لا يكتب البرنامج فوقها.</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και ξεκινά νέο φύλλο.</source>
-        <translation>لا يمكن قراءة الورقة المحفوظة (%1)؛ حفظت باسم «%2» وستبدأ ورقة جديدة.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2».</source>
+        <translation>لا يمكن قراءة ورقة محفوظة (%1)؛ حُفِظت باسم «%2».</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν φτιάχνεται</source>
+        <translation>لا يمكن إنشاء المجلد</translation>
     </message>
 </context>
 <context>
@@ -403,10 +442,6 @@
         <translation>رسالة</translation>
     </message>
     <message>
-        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation>لم تحفظ الورقة في المجلد «%1»؛ لا تغلق البرنامج قبل أن تحفظها بصيغة PDF.</translation>
-    </message>
-    <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
         <translation>تم حفظ الورقة بصيغة PDF: %1</translation>
     </message>
@@ -415,8 +450,20 @@
         <translation>الطباعة غير متاحة على هذا الحاسوب.</translation>
     </message>
     <message>
-        <source>Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.</source>
-        <translation>هل تبدأ ورقة جديدة؟ سيمحى كل ما كتب في الورقة الحالية.</translation>
+        <source>Το φύλλο στάλθηκε στον εκτυπωτή.</source>
+        <translation>أُرسِلت الورقة إلى الطابعة.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε.</source>
+        <translation>أُلغيت الطباعة؛ لم تُطبَع الورقة.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά ή αποθηκεύστε το ως PDF.</source>
+        <translation>فشلت الطباعة؛ لم تُطبَع الورقة. حاول مرة أخرى أو احفظها بصيغة PDF.</translation>
+    </message>
+    <message>
+        <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
+        <translation>هل تبدأ ورقة جديدة؟ تُحفَظ هذه الورقة ويمكن إكمالها لاحقًا.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
         <translation>The PDF could not be written in the folder “%1”. The sheet is as it was.</translation>
     </message>
+    <message>
+        <source>Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.</source>
+        <translation>The PDF “%1” could not be written: %2. The sheet stayed as it was.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -335,10 +339,41 @@
     </message>
 </context>
 <context>
+    <name>TSheetChooser</name>
+    <message>
+        <source>Ξεκίνα νέο φύλλο ή διάλεξε το φύλλο σου για να το συνεχίσεις.</source>
+        <translation>Start a new sheet, or choose your sheet to go on with it.</translation>
+    </message>
+    <message>
+        <source>Νέο φύλλο</source>
+        <translation>New sheet</translation>
+    </message>
+    <message>
+        <source>χωρίς όνομα</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>υλικά που δοκιμάστηκαν: %1</source>
+        <extracomment>How many materials the pupil has tested on a sheet, such as &quot;υλικά που δοκιμάστηκαν: 3&quot;.</extracomment>
+        <translation>materials tested: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSheetCompanion</name>
     <message>
         <source>Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να αποθηκευτεί τώρα ως PDF;</source>
         <translation>The worksheet has changed since the last PDF. Save it as PDF now?</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetSession</name>
+    <message>
+        <source>Το φύλλο αυτό άνοιξε μόλις σε άλλο παράθυρο του προγράμματος· ξεκινά νέο φύλλο.</source>
+        <translation>That sheet has just been opened in another window of the program; a new sheet starts.</translation>
+    </message>
+    <message>
+        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
+        <translation>The sheet was not saved in the folder “%1” (%2); do not close the program before you save it as PDF.</translation>
     </message>
 </context>
 <context>
@@ -375,12 +410,16 @@
         <translation>it is too large</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.</source>
-        <translation>The saved sheet cannot be read (%1); a new sheet starts.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1) και μένει όπως είναι, στο «%2»· το πρόγραμμα δεν γράφει πάνω του.</source>
+        <translation>A saved sheet cannot be read (%1) and stays as it is, in “%2”; the program does not write over it.</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και ξεκινά νέο φύλλο.</source>
-        <translation>The saved sheet cannot be read (%1); it was kept as “%2” and a new sheet starts.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2».</source>
+        <translation>A saved sheet cannot be read (%1); it was kept as “%2”.</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν φτιάχνεται</source>
+        <translation>the folder cannot be made</translation>
     </message>
 </context>
 <context>
@@ -403,10 +442,6 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation>The sheet was not saved in the folder “%1”; do not close the program before you save it as PDF.</translation>
-    </message>
-    <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
         <translation>The sheet was saved as PDF: %1</translation>
     </message>
@@ -415,8 +450,20 @@
         <translation>Printing is not available on this computer.</translation>
     </message>
     <message>
-        <source>Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.</source>
-        <translation>Start a new sheet? Everything on this one will be erased.</translation>
+        <source>Το φύλλο στάλθηκε στον εκτυπωτή.</source>
+        <translation>The sheet was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε.</source>
+        <translation>Printing was cancelled; the sheet was not printed.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά ή αποθηκεύστε το ως PDF.</source>
+        <translation>Printing failed; the sheet was not printed. Try again, or save it as PDF.</translation>
+    </message>
+    <message>
+        <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
+        <translation>Start a new sheet? This sheet is kept and can be continued later.</translation>
     </message>
 </context>
 <context>

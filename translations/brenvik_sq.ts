@@ -201,6 +201,10 @@
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
         <translation>Skedari PDF nuk u shkrua dot në dosjen «%1». Fleta mbeti siç ishte.</translation>
     </message>
+    <message>
+        <source>Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.</source>
+        <translation>PDF-ja «%1» nuk u shkrua dot: %2. Fleta mbeti siç ishte.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -335,10 +339,41 @@
     </message>
 </context>
 <context>
+    <name>TSheetChooser</name>
+    <message>
+        <source>Ξεκίνα νέο φύλλο ή διάλεξε το φύλλο σου για να το συνεχίσεις.</source>
+        <translation>Fillo një fletë të re ose zgjidh fletën tënde për ta vazhduar.</translation>
+    </message>
+    <message>
+        <source>Νέο φύλλο</source>
+        <translation>Fletë e re</translation>
+    </message>
+    <message>
+        <source>χωρίς όνομα</source>
+        <translation>pa emër</translation>
+    </message>
+    <message>
+        <source>υλικά που δοκιμάστηκαν: %1</source>
+        <extracomment>How many materials the pupil has tested on a sheet, such as &quot;υλικά που δοκιμάστηκαν: 3&quot;.</extracomment>
+        <translation>materiale të provuara: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSheetCompanion</name>
     <message>
         <source>Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να αποθηκευτεί τώρα ως PDF;</source>
         <translation>Fleta e punës ka ndryshuar që nga PDF-ja e fundit. Ta ruaj tani si PDF?</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetSession</name>
+    <message>
+        <source>Το φύλλο αυτό άνοιξε μόλις σε άλλο παράθυρο του προγράμματος· ξεκινά νέο φύλλο.</source>
+        <translation>Kjo fletë sapo u hap në një dritare tjetër të programit; po fillon një fletë e re.</translation>
+    </message>
+    <message>
+        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
+        <translation>Fleta nuk u ruajt në dosjen «%1» (%2); mos e mbyllni programin para se ta ruani si PDF.</translation>
     </message>
 </context>
 <context>
@@ -375,12 +410,16 @@
         <translation>është shumë e madhe</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.</source>
-        <translation>Fleta e ruajtur nuk lexohet (%1); po fillon një fletë e re.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1) και μένει όπως είναι, στο «%2»· το πρόγραμμα δεν γράφει πάνω του.</source>
+        <translation>Një fletë e ruajtur nuk lexohet (%1) dhe mbetet siç është, në «%2»; programi nuk shkruan mbi të.</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και ξεκινά νέο φύλλο.</source>
-        <translation>Fleta e ruajtur nuk lexohet (%1); u ruajt si «%2» dhe po fillon një fletë e re.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2».</source>
+        <translation>Një fletë e ruajtur nuk lexohet (%1); u ruajt si «%2».</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν φτιάχνεται</source>
+        <translation>dosja nuk mund të krijohet</translation>
     </message>
 </context>
 <context>
@@ -403,10 +442,6 @@
         <translation>Mesazh</translation>
     </message>
     <message>
-        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation>Fleta nuk u ruajt në dosjen «%1»; mos e mbyllni programin para se ta ruani si PDF.</translation>
-    </message>
-    <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
         <translation>Fleta u ruajt si PDF: %1</translation>
     </message>
@@ -415,8 +450,20 @@
         <translation>Printimi nuk është i mundur në këtë kompjuter.</translation>
     </message>
     <message>
-        <source>Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.</source>
-        <translation>Të fillojmë një fletë të re? Gjithçka që është shkruar në këtë fletë do të fshihet.</translation>
+        <source>Το φύλλο στάλθηκε στον εκτυπωτή.</source>
+        <translation>Fleta u dërgua te printeri.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε.</source>
+        <translation>Printimi u anulua; fleta nuk u printua.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά ή αποθηκεύστε το ως PDF.</source>
+        <translation>Printimi dështoi; fleta nuk u printua. Provoni përsëri ose ruajeni si PDF.</translation>
+    </message>
+    <message>
+        <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
+        <translation>Të fillojmë një fletë të re? Kjo fletë ruhet dhe mund të vazhdohet më vonë.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
         <translation>Не вдалося записати PDF у теку «%1». Аркуш залишився таким, як був.</translation>
     </message>
+    <message>
+        <source>Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.</source>
+        <translation>Не вдалося записати PDF «%1»: %2. Аркуш залишився таким, як був.</translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -335,10 +339,41 @@
     </message>
 </context>
 <context>
+    <name>TSheetChooser</name>
+    <message>
+        <source>Ξεκίνα νέο φύλλο ή διάλεξε το φύλλο σου για να το συνεχίσεις.</source>
+        <translation>Почни новий аркуш або вибери свій аркуш, щоб продовжити його.</translation>
+    </message>
+    <message>
+        <source>Νέο φύλλο</source>
+        <translation>Новий аркуш</translation>
+    </message>
+    <message>
+        <source>χωρίς όνομα</source>
+        <translation>без імені</translation>
+    </message>
+    <message>
+        <source>υλικά που δοκιμάστηκαν: %1</source>
+        <extracomment>How many materials the pupil has tested on a sheet, such as &quot;υλικά που δοκιμάστηκαν: 3&quot;.</extracomment>
+        <translation>перевірено матеріалів: %1</translation>
+    </message>
+</context>
+<context>
     <name>TSheetCompanion</name>
     <message>
         <source>Το φύλλο εργασίας άλλαξε από το τελευταίο PDF. Να αποθηκευτεί τώρα ως PDF;</source>
         <translation>Робочий аркуш змінився після останнього PDF. Зберегти його як PDF зараз?</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetSession</name>
+    <message>
+        <source>Το φύλλο αυτό άνοιξε μόλις σε άλλο παράθυρο του προγράμματος· ξεκινά νέο φύλλο.</source>
+        <translation>Цей аркуш щойно відкрито в іншому вікні програми; починається новий аркуш.</translation>
+    </message>
+    <message>
+        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
+        <translation>Аркуш не збережено в теці «%1» (%2); не закривайте програму, поки не збережете його як PDF.</translation>
     </message>
 </context>
 <context>
@@ -375,12 +410,16 @@
         <translation>він завеликий</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· ξεκινά νέο φύλλο.</source>
-        <translation>Збережений аркуш не читається (%1); починається новий аркуш.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1) και μένει όπως είναι, στο «%2»· το πρόγραμμα δεν γράφει πάνω του.</source>
+        <translation>Збережений аркуш не читається (%1) і залишається як є, у «%2»; програма не записує поверх нього.</translation>
     </message>
     <message>
-        <source>Το αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2» και ξεκινά νέο φύλλο.</source>
-        <translation>Збережений аркуш не читається (%1); його збережено як «%2», і починається новий аркуш.</translation>
+        <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2».</source>
+        <translation>Збережений аркуш не читається (%1); його збережено як «%2».</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν φτιάχνεται</source>
+        <translation>теку не вдається створити</translation>
     </message>
 </context>
 <context>
@@ -403,10 +442,6 @@
         <translation>Повідомлення</translation>
     </message>
     <message>
-        <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1»· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation>Аркуш не збережено в теці «%1»; не закривайте програму, поки не збережете його як PDF.</translation>
-    </message>
-    <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
         <translation>Аркуш збережено як PDF: %1</translation>
     </message>
@@ -415,8 +450,20 @@
         <translation>Друк недоступний на цьому комп’ютері.</translation>
     </message>
     <message>
-        <source>Να ξεκινήσει νέο φύλλο; Ό,τι γράφει το τωρινό θα σβηστεί.</source>
-        <translation>Почати новий аркуш? Усе, що написано на цьому аркуші, буде стерто.</translation>
+        <source>Το φύλλο στάλθηκε στον εκτυπωτή.</source>
+        <translation>Аркуш надіслано на принтер.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε.</source>
+        <translation>Друк скасовано; аркуш не надруковано.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά ή αποθηκεύστε το ως PDF.</source>
+        <translation>Друк не вдався; аркуш не надруковано. Спробуйте ще раз або збережіть його як PDF.</translation>
+    </message>
+    <message>
+        <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
+        <translation>Почати новий аркуш? Цей аркуш збережено, його можна продовжити пізніше.</translation>
     </message>
 </context>
 <context>
