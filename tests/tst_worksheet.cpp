@@ -10,6 +10,7 @@
 
 #include "Printing.h"
 
+#include "SheetStore.h"
 #include "SheetWords.h"
 #include "TSheetChooser.h"
 #include "TSheetCompanion.h"
@@ -59,7 +60,9 @@ private:
     bool m_answer;
 };
 
-/// A home and a state folder of the test's own, for as long as the object lives.
+/// A home and a state folder of the test's own, for as long as the object lives. Windows keeps
+/// the state in the profile's application data, whatever the environment says: there the tests
+/// use Qt's test folder instead, emptied before and after.
 class PrivateFolders
 {
 public:
@@ -68,11 +71,13 @@ public:
         qputenv("HOME", m_dir.path().toUtf8());
         qputenv("XDG_STATE_HOME", (m_dir.path() + "/state").toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_dir.path() + "/config").toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(stateFolder()).removeRecursively();
     }
+    ~PrivateFolders() { QDir(stateFolder()).removeRecursively(); }
     Q_DISABLE_COPY(PrivateFolders)
 
-    QString stateFolder() const { return m_dir.path() + "/state/brenvik"; }
-    /// The file in which the previous versions kept the one sheet of the account.
+    QString stateFolder() const { return StateFolder(); }
     QString oldSheet() const { return stateFolder() + "/worksheet.json"; }
     QStringList sheets() const
     {
