@@ -4,7 +4,8 @@
 #   1. the Qt Test suites, cross-built in build-windows, run by ctest through Wine, offscreen;
 #   2. the installer run silently (/S): the files in Program Files, the Start-menu entries, the
 #      uninstall entry Windows lists in "Programs and Features";
-#   3. the installed program driven like a pupil (tests/smoke.sh, platform wine);
+#   3. the installed program driven like a pupil (tests/smoke.sh, platform wine), and its
+#      worksheet's sheets in Windows' own application data folder;
 #   4. the uninstaller run silently: none of the installed files, entries or keys is left.
 # Expects scripts/windows.sh to have run (it builds build-windows and dist/).
 set -eu
@@ -119,6 +120,22 @@ refusal="$(tr -d '\r' <"$work/refusal.txt")"
 # 3. The installed program, as a pupil uses it.
 tests/smoke.sh "$programs/brenvik.exe" "$repo/build-windows/smoke" wine
 wineserver -w
+
+# The worksheet's sheets go to Windows' own per-user application data folder, not to a folder of
+# Linux's kind in the profile: a started sheet holds its lock there.
+local_data="$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')")"
+profile="$(winepath -u "$(wine cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')")"
+(cd "$programs" && LC_ALL=el_GR.UTF-8 exec wine "$programs/brenvik.exe" --worksheet) &
+tries=60
+until ls "$local_data/Brenvik/"sheet-*.json.lock >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "no sheet's lock in $local_data/Brenvik"
+    sleep 0.5
+done
+[ ! -e "$profile/.local" ] || fail "a Linux-style folder in the Windows profile: $profile/.local"
+wineserver -k
+wineserver -w
+printf 'windows: the worksheet keeps its sheets in %s\n' "$(winepath -w "$local_data/Brenvik")"
 
 # 4. The silent removal. The uninstaller copies itself away and runs from there: wait for it.
 wine "$programs/uninstall.exe" /S

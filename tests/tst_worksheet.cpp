@@ -34,6 +34,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace testsupport;
@@ -243,6 +244,19 @@ private slots:
         QVERIFY2(module.resolve("brenvik_print_page"), qPrintable(module.errorString()));
         QCOMPARE(toolkit::PrintPage(nullptr, [](QPainter&, QPagedPaintDevice&) {}),
                  toolkit::TPrintOutcome::Unavailable);
+
+        // The module tells a cancelled dialog from a printed page: nothing was painted.
+        using PrintPageFunction = int (*)(QWidget*, const toolkit::TPagePainter*);
+        const auto print =
+            reinterpret_cast<PrintPageFunction>(module.resolve("brenvik_print_page"));
+        bool painted = false;
+        const toolkit::TPagePainter paint = [&](QPainter&, QPagedPaintDevice&) { painted = true; };
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->close();
+        });
+        QCOMPARE(print(nullptr, &paint), 0);
+        QVERIFY(!painted);
     }
 
     void seenPredictionIsLocked()
