@@ -87,7 +87,7 @@ TSheetCompanion::~TSheetCompanion() = default;
 std::optional<TSheetCompanion::TPair> TSheetCompanion::pairOn(const QRect& available,
                                                               const QSize& labFrame)
 {
-    // The sheet's frame is not known before it is mapped; the lab's is the best guess.
+    // The sheet's frame is not known before it is mapped; the lab's is the best guess here.
     const QSize frame = labFrame - m_lab.size();
     m_sheet->SetNarrow(false);
     const QSize wide = m_sheet->sizeHint() + frame;
@@ -95,8 +95,6 @@ std::optional<TSheetCompanion::TPair> TSheetCompanion::pairOn(const QRect& avail
     const QSize narrow = m_sheet->sizeHint() + frame;
     const auto pair = PlacePair(available, labFrame, wide, narrow);
     m_sheet->SetNarrow(pair && pair->Narrow);
-    if (pair)
-        m_sheet->resize(pair->SheetFrame - frame);
     return pair;
 }
 
@@ -120,6 +118,8 @@ void TSheetCompanion::Start()
         Show();
     });
     m_chooser->open();
+    // The keyboard's focus goes with the question, on its first button.
+    m_chooser->activateWindow();
 }
 
 void TSheetCompanion::Show()
@@ -136,13 +136,15 @@ void TSheetCompanion::Show()
     }
     // Closed, it opens again where it was.
     if (!m_shown.isValid()) {
-        if (!m_pair)
+        // As a pair it was sized with the pair; otherwise no taller than the screen's free area,
+        // and it scrolls instead.
+        if (!m_pair) {
             m_sheet->adjustSize();
-        // No taller or wider than the screen's free area; the sheet scrolls instead.
-        if (const QScreen* screen = m_lab.screen())
-            m_sheet->resize(m_sheet->size().boundedTo(
-                screen->availableGeometry().size() -
-                QSize(0, m_lab.frameGeometry().height() - m_lab.height())));
+            if (const QScreen* screen = m_lab.screen())
+                m_sheet->resize(m_sheet->size().boundedTo(
+                    screen->availableGeometry().size() -
+                    QSize(0, m_lab.frameGeometry().height() - m_lab.height())));
+        }
         if (toolkit::CanPlaceWindows())
             place();
         m_shown.start();
@@ -152,10 +154,22 @@ void TSheetCompanion::Show()
 
 QMargins TSheetCompanion::frameMargins() const
 {
+    // The sheet's own, asked of the window manager before it is mapped; else the lab's.
+    m_sheet->winId();
+    if (const auto frame =
+            toolkit::RequestFrameExtents(m_sheet->windowHandle(), std::chrono::milliseconds(100)))
+        return *frame;
     return {m_lab.geometry().left() - m_lab.frameGeometry().left(),
             m_lab.geometry().top() - m_lab.frameGeometry().top(),
             m_lab.frameGeometry().right() - m_lab.geometry().right(),
             m_lab.frameGeometry().bottom() - m_lab.geometry().bottom()};
+}
+
+void TSheetCompanion::moveFrame(const QPoint& corner, const QMargins& frame)
+{
+    // move() takes the frame's corner once Qt knows the frame, the client's until then.
+    const QPoint client = corner + QPoint(frame.left(), frame.top());
+    m_sheet->move(client - (m_sheet->geometry().topLeft() - m_sheet->pos()));
 }
 
 void TSheetCompanion::place()
@@ -163,15 +177,24 @@ void TSheetCompanion::place()
     const QScreen* screen = m_lab.screen();
     if (!screen)
         return;
-    const QRect lab = m_lab.frameGeometry();
-    // Beside the lab wherever it ended up, which its placement as a pair meant.
+    const QMargins frame = frameMargins();
     if (m_pair) {
-        m_sheet->move(lab.right() + 1, lab.top());
+        // Sized with the pair for the lab's frame; the sheet's own may differ a little.
+        const QSize client = m_pair->SheetFrame.shrunkBy(frame);
+        m_sheet->resize(client.boundedTo(screen->availableGeometry().size().shrunkBy(frame)));
+        moveFrame(m_pair->Sheet, frame);
         return;
     }
-    const QPoint corner =
-        PlaceBeside(lab, m_sheet->size().grownBy(frameMargins()), screen->availableGeometry());
-    m_sheet->move(corner);
+    const QRect lab = m_lab.frameGeometry();
+    moveFrame(PlaceBeside(lab, m_sheet->size().grownBy(frame), screen->availableGeometry()), frame);
+}
+
+void TSheetCompanion::follow()
+{
+    // Beside the lab wherever its window manager finally put it.
+    const QRect lab = m_lab.frameGeometry();
+    const QRect sheet = m_sheet->frameGeometry();
+    m_sheet->move(m_sheet->pos() + QPoint(lab.right() + 1, lab.top()) - sheet.topLeft());
 }
 
 std::optional<TSheetCompanion::TPair> TSheetCompanion::PlacePair(const QRect& available,

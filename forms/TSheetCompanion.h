@@ -71,7 +71,9 @@ protected:
 private:
     std::optional<TPair> pairOn(const QRect& available, const QSize& labFrame);
     QMargins frameMargins() const;
+    void moveFrame(const QPoint& corner, const QMargins& frame);
     void place();
+    void follow();
     bool closeLab(QEvent* event);
 
     TBrenvikForm& m_lab;

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The pupils' sheets as files of their own, on the real program: copies of it started with
 # --worksheet under one account, worked by the keyboard and the mouse as pupils work them and
-# read through AT-SPI, ended by their window, by a signal or by SIGKILL, and started again.
+# read through AT-SPI, ended by their window, by a signal, by SIGKILL or by their X server going
+# away, and started again.
 # atspi_sheets.py drives each case; this script gives it a D-Bus session with the accessibility
 # bus, a private Xvfb of the case's size, openbox where the case closes windows by the window
 # manager, and a home of its own.
@@ -16,7 +17,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 case "$case" in
 two_copies | killed | wheel | pdf) screen=1366x768 manager=openbox ;;
-signals) screen=1366x768 manager=none ;;
+signals | x_server_gone) screen=1366x768 manager=none ;;
 places) screen="$3" manager="$4" ;;
 *)
     echo "sheets.sh: no such case: $case" >&2
@@ -28,7 +29,7 @@ name="program_sheets_$case"
 [ "$case" = places ] && name="program_sheets_places_${screen}_$manager"
 
 . "$here/xsession.sh"
-require_tools Xvfb xdotool xwininfo xprop dbus-run-session
+require_tools Xvfb xdotool xwininfo xprop setxkbmap dbus-run-session
 [ "$manager" = openbox ] && require_tools openbox
 [ "$case" = pdf ] && require_tools pdftotext pdfinfo
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -50,8 +51,12 @@ start_display
 launcher_pid=$!
 home="$(mktemp -d)"
 trap 'stop_process "$launcher_pid"; stop_display; rm -rf "$home"' EXIT
+# A Greek pupil's keyboard. xdotool types a letter missing from the keyboard by mapping it to a
+# spare key first, and openbox takes all its key bindings again at each change of the map: a long
+# Greek answer kept it busy for most of a minute after the test.
+setxkbmap -layout us,gr
 [ "$manager" = openbox ] && start_openbox
 
-PYTHONPATH="$here" "$python" "$here/atspi_sheets.py" "$program" "$case" "$home" "$manager" ||
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here" "$python" "$here/atspi_sheets.py" "$program" "$case" "$home" "$manager" ||
     fail "see above"
 echo "$name: passed"

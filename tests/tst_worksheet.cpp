@@ -123,11 +123,23 @@ public:
         qFatal("no material %s", name);
     }
 
-    /// Presses button @p index of the chooser of waiting sheets: 0 is "Νέο φύλλο".
-    void chooseSheet(int index)
+    /// Presses button @p index of the chooser of waiting sheets (0 is "Νέο φύλλο") with the
+    /// mouse, or goes there with Tab and presses Return.
+    void chooseSheet(int index, bool keyboard = false)
     {
         QVERIFY(companion->Chooser());
-        QTest::mouseClick(companion->Chooser()->Buttons().value(index), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(companion->Chooser()));
+        QTRY_COMPARE(QApplication::activeWindow(), companion->Chooser());
+        QPushButton* button = companion->Chooser()->Buttons().value(index);
+        if (keyboard) {
+            QCOMPARE(QApplication::focusWidget(), companion->Chooser()->Buttons().value(0));
+            for (int i = 0; i < index; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(button, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QVERIFY(!companion->Chooser() || !companion->Chooser()->isVisible());
     }
@@ -423,8 +435,16 @@ private slots:
         QCOMPARE(lab.sheet->NameEdit->text(), QStringLiteral("Νίκος"));
     }
 
+    void restartOffersTheSheet_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("chosen by the mouse") << false;
+        QTest::newRow("chosen by the keyboard") << true;
+    }
+
     void restartOffersTheSheet()
     {
+        QFETCH(bool, keyboard);
         PrivateFolders folders;
         {
             SheetLab lab;
@@ -447,7 +467,7 @@ private slots:
         QVERIFY(buttons[1]->text().endsWith(QStringLiteral(" · υλικά που δοκιμάστηκαν: 1")));
         QCOMPARE(buttons[1]->accessibleName(), buttons[1]->text());
         QVERIFY(buttons[1]->height() >= 40);
-        lab.chooseSheet(1);
+        lab.chooseSheet(1, keyboard);
         QCOMPARE(lab.sheet->NameEdit->text(), QStringLiteral("Άννα"));
         QCOMPARE(lab.sheet->ClassEdit->text(), QStringLiteral("Ε1"));
         QCOMPARE(lab.sheet->LearnedEdit->toPlainText(), QStringLiteral("Ο σίδηρος άγει."));

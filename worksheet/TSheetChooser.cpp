@@ -21,7 +21,8 @@ QPushButton* bigButton(const QString& text)
     auto* button = new QPushButton(text);
     button->setMinimumHeight(ButtonHeight);
     button->setAccessibleName(text);
-    button->setAutoDefault(false);
+    // Return presses the button the keyboard's focus is on, as in every dialog.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -68,6 +69,8 @@ TSheetChooser::TSheetChooser(const QList<TSheetSummary>& sheets, QWidget* parent
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from button to button, not through the list's frame.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setMinimumHeight(std::min<int>(int(sheets.size()), 4) * (ButtonHeight + 6));
     layout->addWidget(scroll, 1);
 

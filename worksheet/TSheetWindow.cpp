@@ -336,6 +336,8 @@ void TSheetWindow::showStatus()
     QStringList lines{m_session.SaveProblem(), m_message};
     lines.removeAll(QString());
     m_status->setText(lines.join(QLatin1Char('\n')));
+    // A screen reader reads a label by its name ("Μήνυμα") and this, what it says.
+    m_status->setAccessibleDescription(m_status->text());
 }
 
 QString TSheetWindow::StatusText() const
