@@ -139,7 +139,8 @@ void TSheetCompanion::Show()
         // As a pair it was sized with the pair; otherwise no taller than the screen's free area,
         // and it scrolls instead.
         if (!m_pair) {
-            m_sheet->adjustSize();
+            // Its whole size, which adjustSize() would cut to two thirds of the screen.
+            m_sheet->resize(m_sheet->sizeHint());
             if (const QScreen* screen = m_lab.screen())
                 m_sheet->resize(m_sheet->size().boundedTo(
                     screen->availableGeometry().size() -

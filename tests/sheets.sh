@@ -29,7 +29,7 @@ name="program_sheets_$case"
 [ "$case" = places ] && name="program_sheets_places_${screen}_$manager"
 
 . "$here/xsession.sh"
-require_tools Xvfb xdotool xwininfo xprop setxkbmap dbus-run-session
+require_tools Xvfb xdotool xwininfo xprop setxkbmap xmodmap dbus-run-session
 [ "$manager" = openbox ] && require_tools openbox
 [ "$case" = pdf ] && require_tools pdftotext pdfinfo
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -52,9 +52,19 @@ launcher_pid=$!
 home="$(mktemp -d)"
 trap 'stop_process "$launcher_pid"; stop_display; rm -rf "$home"' EXIT
 # A Greek pupil's keyboard. xdotool types a letter missing from the keyboard by mapping it to a
-# spare key first, and openbox takes all its key bindings again at each change of the map: a long
-# Greek answer kept it busy for most of a minute after the test.
+# spare key for the moment of its press: openbox takes all its key bindings again at each change
+# of the map (a long Greek answer kept it busy for most of a minute after the test), and a program
+# slow to read the key under load reads it with the map already undone, and the letter is lost.
+# The accented letters, which a Greek keyboard types with a dead key, get spare keys of their own.
 setxkbmap -layout us,gr
+spare="$(xmodmap -pke | sed -n 's/^keycode *\([0-9]*\) =$/\1/p' | sort -n)"
+for letter in alpha epsilon eta iota omicron upsilon omega; do
+    keycode="$(echo "$spare" | tail -n 1)"
+    spare="$(echo "$spare" | sed '$d')"
+    [ -n "$keycode" ] || fail "no spare key for $letter with its accent"
+    capital="$(echo "$letter" | tr '[:lower:]' '[:upper:]')"
+    xmodmap -e "keycode $keycode = Greek_${letter}accent Greek_${capital}accent"
+done
 [ "$manager" = openbox ] && start_openbox
 
 PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here" "$python" "$here/atspi_sheets.py" "$program" "$case" "$home" "$manager" ||

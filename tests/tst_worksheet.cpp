@@ -240,6 +240,13 @@ private slots:
         QVERIFY(lab.row("aluminium").Note->isHidden());
         QVERIFY(!lab.row("cardboard").Note->isHidden());
         QCOMPARE(lab.row("cardboard").Note->text(), QStringLiteral("Η πρόβλεψη δεν επιβεβαιώθηκε"));
+        // The note wraps in its column: the sheet never needs more width than it opened with.
+        const QScrollArea* scroll = lab.sheet->findChild<QScrollArea*>();
+        QTRY_VERIFY(lab.row("cardboard").Note->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(lab.row("cardboard").Note->geometry().right() <=
+                lab.row("cardboard").Observation->geometry().right());
         // Seen: the conclusion opens and the prediction closes; unseen, the other way round.
         QVERIFY(lab.row("cardboard").Conclusion->isEnabled());
         QVERIFY(!lab.row("cardboard").Prediction->isEnabled());

@@ -19,8 +19,10 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -172,8 +174,10 @@ QWidget* TSheetWindow::buildTable()
         row.Note->setAccessibleName(
             QStringLiteral("%1: %2").arg(material.Name, sheetwords::Unconfirmed()));
         row.Note->setVisible(false);
-        // The note goes under what was seen, in a gentle colour, so the sheet stays narrow
-        // enough to sit beside the bench.
+        // The note goes under what was seen, in a gentle colour, wrapped to the column's width:
+        // the sheet stays as narrow as it opened, beside the bench.
+        row.Note->setWordWrap(true);
+        row.Note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QPalette gentle = row.Note->palette();
         gentle.setColor(QPalette::WindowText, QColor(0x00, 0x55, 0x99));
         row.Note->setPalette(gentle);
@@ -322,7 +326,24 @@ void TSheetWindow::showRow(int index)
     widgets.Observation->setText(sheetwords::Observation(row.Observation));
     widgets.Conclusion->setCurrentIndex(int(ConclusionChoices.indexOf(row.Conclusion)));
     widgets.Conclusion->setEnabled(row.Observed());
-    widgets.Note->setVisible(row.Unconfirmed());
+    if (widgets.Note->isHidden() == row.Unconfirmed()) {
+        widgets.Note->setVisible(row.Unconfirmed());
+        // Once the layouts have taken the note in.
+        QTimer::singleShot(0, this, &TSheetWindow::growToFit);
+    }
+}
+
+void TSheetWindow::growToFit()
+{
+    // A note makes its row taller: the window grows down where the screen has room, rather than
+    // hide the buttons below a scroll.
+    const QScreen* shown = screen();
+    if (!isVisible() || isMaximized() || isFullScreen() || !shown)
+        return;
+    const int missing = sizeHint().height() - height();
+    const int room = shown->availableGeometry().bottom() - frameGeometry().bottom();
+    if (missing > 0 && room > 0)
+        resize(width(), height() + std::min(missing, room));
 }
 
 void TSheetWindow::tell(const QString& text)

@@ -81,6 +81,7 @@ private:
 
     void showState();
     void showRow(int index);
+    void growToFit();
     void tell(const QString& text);
     void showStatus();
 
