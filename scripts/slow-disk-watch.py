@@ -78,19 +78,13 @@ def main():
     import pyatspi
     from gi.repository import Atspi
 
+    # The tree's walk is the tests' own.
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+    from atspi_reader import children, walk
+
     # A program held up by a slow save answers late; a late answer is a figure, not an error.
     Atspi.set_timeout(int(PATIENCE * 1000), int(PATIENCE * 1000))
-
-    def children(node):
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                yield child
-
-    def walk(node):
-        yield node
-        for child in children(node):
-            yield from walk(child)
 
     def find_field():
         for app in children(pyatspi.Registry.getDesktop(0)):

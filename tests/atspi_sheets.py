@@ -468,6 +468,24 @@ def killed():
     print(f"{case}: {k_listed} | {n_listed}")
 
 
+def typed_to_the_last_key(copy, folder, first, rest):
+    """Types a name in two goes: the first written to the sheet's file, the rest in one go and
+    waited for until the field shows every key. The file and the moment of the last key."""
+    no_chooser(copy, "a home of its own")
+    fill_in(copy, first)
+    path = file_named(first, folder)
+    name_field = named(copy.sheet(), "Όνομα", pyatspi.ROLE_TEXT)
+    type_text(rest, delay=12)
+    typed = time.monotonic()
+    while text_of(name_field) != first + rest:
+        if time.monotonic() - typed > 5:
+            raise Failed(f"the name typed reads {text_of(name_field)!r}")
+    if read_sheet(path)["name"] != first:
+        raise Failed(f"the file held {read_sheet(path)['name']!r} as soon as the field showed "
+                     "the last key: too late to tell the end's own write")
+    return path, typed
+
+
 def signals():
     first, rest = "Ιωάννα Σ", "ταύρου"
     for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
@@ -475,22 +493,9 @@ def signals():
         pupil_home = os.path.join(home, label)
         folder = os.path.join(pupil_home, ".local", "state", "brenvik")
         copy = Copy(label, pupil_home)
-        no_chooser(copy, "a home of its own")
-        fill_in(copy, first)
-        path = file_named(first, folder)
-        # The rest in one go, and the signal as soon as the program has every key.
-        name_field = named(copy.sheet(), "Όνομα", pyatspi.ROLE_TEXT)
-        type_text(rest, delay=12)
-        typed = time.monotonic()
-        while text_of(name_field) != first + rest:
-            if time.monotonic() - typed > 5:
-                raise Failed(f"the name typed reads {text_of(name_field)!r}")
-        before = read_sheet(path)["name"]
+        path, typed = typed_to_the_last_key(copy, folder, first, rest)
         copy.process.send_signal(number)
         late = time.monotonic() - typed
-        if before != first:
-            raise Failed(f"the file held {before!r} {late * 1000:.0f} ms after the last key, "
-                         "before the signal: too late to tell the signal's write")
         status = copy.status()
         if status != 128 + number:
             raise Failed(f"{label} {late * 1000:.0f} ms after the last key: status {status}")
@@ -520,21 +525,10 @@ def x_server_gone():
     os.environ["DISPLAY"] = f":{number}"
     try:
         copy = Copy("gone", pupil_home)
-        no_chooser(copy, "a home of its own")
-        fill_in(copy, first)
-        path = file_named(first, folder)
-        name_field = named(copy.sheet(), "Όνομα", pyatspi.ROLE_TEXT)
-        type_text(rest, delay=12)
-        typed = time.monotonic()
-        while text_of(name_field) != first + rest:
-            if time.monotonic() - typed > 5:
-                raise Failed(f"the name typed reads {text_of(name_field)!r}")
-        before = read_sheet(path)["name"]
+        path, typed = typed_to_the_last_key(copy, folder, first, rest)
         server.kill()
         server.wait(10)
         late = time.monotonic() - typed
-        if before != first:
-            raise Failed(f"the file held {before!r} before the server went: too late to tell")
         status = copy.status()
         kept = read_sheet(path)["name"]
         if kept != first + rest:
