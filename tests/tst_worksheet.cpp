@@ -263,17 +263,26 @@ private slots:
         QVERIFY2(module.resolve("brenvik_print_page"), qPrintable(module.errorString()));
         QCOMPARE(toolkit::PrintPage(nullptr, [](QPainter&, QPagedPaintDevice&) {}),
                  toolkit::TPrintOutcome::Unavailable);
+    }
 
-        // The module tells a cancelled dialog from a printed page: nothing was painted.
+    void printModuleTellsACancelledDialog()
+    {
+        if (QSysInfo::kernelType() == QLatin1String("winnt"))
+            QSKIP("the print dialog is Windows' own there, not one the test can close");
+        QLibrary module(QStringLiteral(BRENVIK_PRINT_MODULE));
         using PrintPageFunction = int (*)(QWidget*, const toolkit::TPagePainter*);
         const auto print =
             reinterpret_cast<PrintPageFunction>(module.resolve("brenvik_print_page"));
+        QVERIFY2(print, qPrintable(module.errorString()));
         bool painted = false;
         const toolkit::TPagePainter paint = [&](QPainter&, QPagedPaintDevice&) { painted = true; };
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
-            QApplication::activeModalWidget()->close();
+        // The dialog's own loop runs the timer; it closes the dialog once it is there.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
         });
+        closer.start(50);
         QCOMPARE(print(nullptr, &paint), 0);
         QVERIFY(!painted);
     }
