@@ -507,39 +507,25 @@ def signals():
               f"the file holds {kept!r}")
 
 
-def x_server_gone():
-    """The X server goes away a moment after the last key (a thin client switched off, the
-    session's server killed): Qt leaves the program at once, and the sheet is written on the
-    way out."""
+def x_connection_lost():
+    """The X connection lost a moment after the last key (a thin client switched off, its server
+    gone): the server closes the program's connection (xkill), Qt leaves the program at once,
+    and the sheet is written on the way out."""
     first, rest = "Ιωάννα Σ", "ταύρου"
-    pupil_home = os.path.join(home, "gone")
+    pupil_home = os.path.join(home, "lost")
     folder = os.path.join(pupil_home, ".local", "state", "brenvik")
-    # A server of its own, which the test's own (and its accessibility bus) outlives.
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
-                               "1366x768x24"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = os.read(read_end, 16).decode().strip()
-    os.close(read_end)
-    own = os.environ["DISPLAY"]
-    os.environ["DISPLAY"] = f":{number}"
-    try:
-        copy = Copy("gone", pupil_home)
-        path, typed = typed_to_the_last_key(copy, folder, first, rest)
-        server.kill()
-        server.wait(10)
-        late = time.monotonic() - typed
-        status = copy.status()
-        kept = read_sheet(path)["name"]
-        if kept != first + rest:
-            raise Failed(f"the server gone {late * 1000:.0f} ms after the last key (status "
-                         f"{status}): the file holds {kept!r}")
-        print(f"{case}: the server gone {late * 1000:.0f} ms after the last key, status {status}, "
-              f"the file holds {kept!r}")
-    finally:
-        os.environ["DISPLAY"] = own
-        if server.poll() is None:
-            server.kill()
+    copy = Copy("lost", pupil_home)
+    window = copy.window(SHEET)
+    path, typed = typed_to_the_last_key(copy, folder, first, rest)
+    run("xkill", "-id", window)
+    late = time.monotonic() - typed
+    status = copy.status()
+    kept = read_sheet(path)["name"]
+    if kept != first + rest:
+        raise Failed(f"the connection lost {late * 1000:.0f} ms after the last key (status "
+                     f"{status}): the file holds {kept!r}")
+    print(f"{case}: the connection lost {late * 1000:.0f} ms after the last key, status {status}, "
+          f"the file holds {kept!r}")
 
 
 def readable(node):
@@ -806,7 +792,7 @@ def pdf():
 
 def main():
     {"two_copies": two_copies, "killed": killed, "signals": signals, "wheel": wheel,
-     "places": places, "pdf": pdf, "x_server_gone": x_server_gone}[case]()
+     "places": places, "pdf": pdf, "x_connection_lost": x_connection_lost}[case]()
 
 
 def report():

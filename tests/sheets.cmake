@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The pupils' sheets on the real program: copies started with --worksheet under one account, each
 # case in a private display, home and D-Bus session of its own, so that they run side by side.
-foreach(case two_copies killed signals x_server_gone wheel pdf)
+foreach(case two_copies killed signals x_connection_lost wheel pdf)
     add_test(NAME program_sheets_${case}
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sheets.sh $<TARGET_FILE:brenvik> ${case})
     set_tests_properties(program_sheets_${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

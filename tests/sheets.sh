@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The pupils' sheets as files of their own, on the real program: copies of it started with
 # --worksheet under one account, worked by the keyboard and the mouse as pupils work them and
-# read through AT-SPI, ended by their window, by a signal, by SIGKILL or by their X server going
-# away, and started again.
+# read through AT-SPI, ended by their window, by a signal, by SIGKILL or by the loss of their X
+# connection, and started again.
 # atspi_sheets.py drives each case; this script gives it a D-Bus session with the accessibility
 # bus, a private Xvfb of the case's size, openbox where the case closes windows by the window
 # manager, and a home of its own.
@@ -17,7 +17,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 case "$case" in
 two_copies | killed | wheel | pdf) screen=1366x768 manager=openbox ;;
-signals | x_server_gone) screen=1366x768 manager=none ;;
+signals | x_connection_lost) screen=1366x768 manager=none ;;
 places) screen="$3" manager="$4" ;;
 *)
     echo "sheets.sh: no such case: $case" >&2
@@ -29,7 +29,7 @@ name="program_sheets_$case"
 [ "$case" = places ] && name="program_sheets_places_${screen}_$manager"
 
 . "$here/xsession.sh"
-require_tools Xvfb xdotool xwininfo xprop setxkbmap xmodmap dbus-run-session
+require_tools Xvfb xdotool xwininfo xprop xkill setxkbmap xmodmap dbus-run-session
 [ "$manager" = openbox ] && require_tools openbox
 [ "$case" = pdf ] && require_tools pdftotext pdfinfo
 launcher=/usr/libexec/at-spi-bus-launcher
