@@ -17,7 +17,7 @@ libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-dejavu-core"
 if [ "${1:-}" = "--tests" ]; then
     PACKAGES="$PACKAGES
-xvfb xauth x11-utils x11-xserver-utils openbox xdotool imagemagick weston xwayland
+xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils openbox xdotool imagemagick weston xwayland
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3
 dbus-daemon at-spi2-core python3-pyatspi poppler-utils
