@@ -6,13 +6,11 @@
 //
 // Files go to a temporary folder on the machine's own disk; the sheet is a filled one.
 
-#include "Glyphs.h"
 #include "SheetPage.h"
 #include "SheetStore.h"
 #include "TApplication.h"
 #include "TSheetSession.h"
 #include "TSheetWindow.h"
-#include "UMatterials5.h"
 
 #include <QDate>
 #include <QFile>
@@ -22,21 +20,9 @@
 
 namespace {
 
-QList<TSheetMaterial> materials()
-{
-    QList<TSheetMaterial> list;
-    for (const TSampleKind& kind : SampleKinds()) {
-        const QString command = QString::fromLatin1(kind.Command);
-        list.append({command, QString::fromUtf8(kind.Hint), toolkit::GlyphPixmap(command)});
-    }
-    return list;
-}
-
 TSheetState filledSheet(const QList<TSheetMaterial>& list)
 {
-    QList<QString> keys;
-    for (const TSheetMaterial& material : list)
-        keys << material.Key;
+    const QList<QString> keys = KeysOf(list);
     TSheetState sheet(keys);
     sheet.Name = QStringLiteral("Ελένη Παππά");
     sheet.ClassName = QStringLiteral("Ε2");
@@ -49,19 +35,11 @@ TSheetState filledSheet(const QList<TSheetMaterial>& list)
     return sheet;
 }
 
-QList<QString> keysOf(const QList<TSheetMaterial>& list)
-{
-    QList<QString> keys;
-    for (const TSheetMaterial& material : list)
-        keys << material.Key;
-    return keys;
-}
-
 void KeystrokeInName(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const QList<TSheetMaterial> list = materials();
-    TSheetSession session(folder.path(), keysOf(list));
+    const QList<TSheetMaterial> list = SheetMaterials();
+    TSheetSession session(folder.path(), KeysOf(list));
     TSheetWindow sheet(list, session, folder.path());
     QString name = QStringLiteral("Ελένη Παππά");
     for (auto _ : state) {
@@ -77,7 +55,7 @@ void StateWrite(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.json"));
-    TSheetState sheet = filledSheet(materials());
+    TSheetState sheet = filledSheet(SheetMaterials());
     for (auto _ : state) {
         sheet.Name += QLatin1Char('a'); // a keystroke in the name
         if (!WriteSheetFile(path, sheet.ToJson()).isEmpty())
@@ -89,10 +67,10 @@ void StateWrite(benchmark::State& state)
 void ObservationToFile(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const QList<TSheetMaterial> list = materials();
+    const QList<TSheetMaterial> list = SheetMaterials();
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = std::make_unique<TSheetSession>(folder.path(), keysOf(list));
+        auto session = std::make_unique<TSheetSession>(folder.path(), KeysOf(list));
         state.ResumeTiming();
         session->Observer().CircuitShows({"CMCopper", true, true});
         session->Finish();
@@ -106,7 +84,7 @@ void ObservationToFile(benchmark::State& state)
 void PdfWrite(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const QList<TSheetMaterial> list = materials();
+    const QList<TSheetMaterial> list = SheetMaterials();
     const TSheetState sheet = filledSheet(list);
     for (auto _ : state) {
         const TPdfResult result = WriteSheetPdf(folder.path(), sheet, list, QDate::currentDate());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSheetCompanion.h"
 
-#include "Glyphs.h"
 #include "Language.h"
 #include "ProgramEnd.h"
 #include "Services.h"
@@ -29,16 +28,12 @@ namespace {
 
 QList<TSheetMaterial> materialsOf(const TBrenvikForm& lab)
 {
-    QList<TSheetMaterial> materials;
-    for (const TSampleKind& kind : SampleKinds()) {
-        const QString command = QString::fromLatin1(kind.Command);
-        const auto* action = lab.findChild<QAction*>(command);
+    return SheetMaterials([&lab](const TSampleKind& kind) {
+        const auto* action = lab.findChild<QAction*>(QString::fromLatin1(kind.Command));
         // The menu's caption without its accelerator, as the sheet prints it.
         QString name = action ? action->text() : QString::fromUtf8(kind.Hint);
-        name.remove(QLatin1Char('&'));
-        materials.append({command, name, toolkit::GlyphPixmap(command)});
-    }
-    return materials;
+        return name.remove(QLatin1Char('&'));
+    });
 }
 
 QString documentsFolder()
@@ -46,14 +41,6 @@ QString documentsFolder()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
                             : folder;
-}
-
-QList<QString> keysOf(const QList<TSheetMaterial>& materials)
-{
-    QList<QString> keys;
-    for (const TSheetMaterial& material : materials)
-        keys << material.Key;
-    return keys;
 }
 
 /// How long after the sheet is first shown it follows the lab, which its window manager may still
@@ -65,7 +52,7 @@ constexpr qint64 FollowTime = 2000;
 TSheetCompanion::TSheetCompanion(TBrenvikForm& lab) : QObject(&lab), m_lab(lab)
 {
     const QList<TSheetMaterial> materials = materialsOf(lab);
-    m_session = new TSheetSession(StateFolder(), keysOf(materials), {}, this);
+    m_session = new TSheetSession(StateFolder(), KeysOf(materials), {}, this);
     m_sheet = new TSheetWindow(materials, *m_session, documentsFolder(), &lab);
     m_lab.SetBenchObserver(&m_session->Observer());
     m_lab.installEventFilter(this);

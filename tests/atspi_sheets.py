@@ -266,6 +266,14 @@ def chooser_of(copy):
     return dialog, buttons
 
 
+def expect_offered(copy, wanted, why=""):
+    """The copy's chooser offers exactly these buttons, in this order."""
+    _, buttons = chooser_of(copy)
+    offered = [b.name for b in buttons]
+    if offered != wanted:
+        raise Failed(f"copy {copy.label}'s chooser offers {offered}{why}")
+
+
 def choose(copy, wanted):
     """Chooses the sheet so listed (or the new one) in the copy's chooser, with the keyboard."""
     dialog, buttons = chooser_of(copy)
@@ -351,20 +359,14 @@ def two_copies():
     a_listed = listing(*first, a_file)
     b_listed = listing(*second, b_file)
     a2 = Copy("A2")
-    _, buttons = chooser_of(a2)
     newest_first = sorted([(os.stat(a_file).st_mtime, a_listed), (os.stat(b_file).st_mtime,
                                                                    b_listed)], reverse=True)
-    offered = [b.name for b in buttons]
-    if offered != [NEW_SHEET] + [text for _, text in newest_first]:
-        raise Failed(f"copy A2's chooser offers {offered}")
+    expect_offered(a2, [NEW_SHEET] + [text for _, text in newest_first])
     choose(a2, a_listed)
     expect_fields(a2, *first, choices={COPPER_ROW: LIGHTS})
 
     b2 = Copy("B2")
-    _, buttons = chooser_of(b2)
-    offered = [b.name for b in buttons]
-    if offered != [NEW_SHEET, b_listed]:
-        raise Failed(f"copy B2's chooser offers {offered} while A2 holds the first sheet")
+    expect_offered(b2, [NEW_SHEET, b_listed], " while A2 holds the first sheet")
     choose(b2, b_listed)
     expect_fields(b2, *second, choices={CARDBOARD_ROW: DARK})
     if sheet_files() != sorted([a_file, b_file]):
@@ -421,10 +423,7 @@ def killed():
     # A sheet with no name yet, of a copy killed as well; its chooser closed by the window
     # manager, which starts a new sheet.
     n = Copy("N")
-    _, buttons = chooser_of(n)
-    offered = [b.name for b in buttons]
-    if offered != [NEW_SHEET, k_listed]:
-        raise Failed(f"copy N's chooser offers {offered}, not the killed copy's sheet alone")
+    expect_offered(n, [NEW_SHEET, k_listed], ", not the killed copy's sheet alone")
     n.focus(SHEET)
     keys("alt+F4")
     eventually("copy N's chooser closed", lambda: n.chooser() is None, 5)
@@ -438,10 +437,7 @@ def killed():
     n_listed = listing("", "", n_file)
 
     c = Copy("C")
-    _, buttons = chooser_of(c)
-    offered = [b.name for b in buttons]
-    if offered != [NEW_SHEET, n_listed, k_listed]:
-        raise Failed(f"copy C's chooser offers {offered}, not the two killed copies' sheets")
+    expect_offered(c, [NEW_SHEET, n_listed, k_listed], ", not the two killed copies' sheets")
     choose(c, k_listed)
     expect_fields(c, pupil, choices={COPPER_ROW: LIGHTS})
     seen = field(c.sheet(), COPPER_ROW, SEEN)
@@ -457,10 +453,7 @@ def killed():
 
     # Held by C now, as the live copy's is by L: only the nameless one waits.
     d = Copy("D")
-    _, buttons = chooser_of(d)
-    offered = [b.name for b in buttons]
-    if offered != [NEW_SHEET, n_listed]:
-        raise Failed(f"copy D's chooser offers {offered} while L and C hold their sheets")
+    expect_offered(d, [NEW_SHEET, n_listed], " while L and C hold their sheets")
     choose(d, NEW_SHEET)
     expect_fields(d, "")
     if read_sheet(live_file)["name"] != live_pupil:

@@ -2,11 +2,9 @@
 // The pupil's sheet as a file: a name that Windows and Linux both accept whatever the pupil
 // typed, and an answer of any length on the pages of the PDF, the table whole on the first.
 
-#include "Glyphs.h"
 #include "PortableFileName.h"
 #include "SheetPage.h"
 #include "SheetWords.h"
-#include "UMatterials5.h"
 #include "testmain.h"
 
 #include <QDate>
@@ -24,24 +22,12 @@ namespace {
 const QDate Day(2024, 3, 5);
 const QString DayText = QStringLiteral("05-03-2024");
 
-QList<TSheetMaterial> materials()
-{
-    QList<TSheetMaterial> list;
-    for (const TSampleKind& kind : SampleKinds()) {
-        const QString command = QString::fromLatin1(kind.Command);
-        list.append({command, QString::fromUtf8(kind.Hint), toolkit::GlyphPixmap(command)});
-    }
-    return list;
-}
-
 /// Every row predicted, observed and concluded, every other one against its prediction (so with
 /// the note under it, the tallest a row gets).
 TSheetState filledSheet(const QList<TSheetMaterial>& list, const QString& name,
                         const QString& learned)
 {
-    QList<QString> keys;
-    for (const TSheetMaterial& material : list)
-        keys << material.Key;
+    const QList<QString> keys = KeysOf(list);
     TSheetState sheet(keys);
     sheet.Name = name;
     sheet.ClassName = QStringLiteral("Ε2");
@@ -151,7 +137,7 @@ private slots:
     {
         if (!pdfReadersPresent() && QSysInfo::kernelType() != QLatin1String("winnt"))
             QFAIL("pdftotext (poppler-utils) is missing: run scripts/setup.sh --tests");
-        QVERIFY(!materials().isEmpty());
+        QVERIFY(!SheetMaterials().isEmpty());
     }
 
     void portableFileName_data()
@@ -260,7 +246,7 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QList<TSheetMaterial> list = materials();
+        const QList<TSheetMaterial> list = SheetMaterials();
         const QString file = QStringLiteral("Φύλλο εργασίας - %1 - %2.pdf").arg(expected, DayText);
 
         const TPdfResult result = WriteSheetPdf(
@@ -285,7 +271,7 @@ private slots:
         // Even root cannot make a file in /proc, which is there: the folder is not at fault.
         if (QSysInfo::kernelType() != QLatin1String("linux"))
             QSKIP("a folder that is there and takes no file: Linux's /proc");
-        const QList<TSheetMaterial> list = materials();
+        const QList<TSheetMaterial> list = SheetMaterials();
         const TPdfResult result = WriteSheetPdf(
             QStringLiteral("/proc"),
             filledSheet(list, QStringLiteral("Ελένη"), QStringLiteral("Λίγα.")), list, Day);
@@ -341,7 +327,7 @@ private slots:
             QSKIP(NoPdfReaders);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QList<TSheetMaterial> list = materials();
+        const QList<TSheetMaterial> list = SheetMaterials();
         const TSheetState sheet = filledSheet(list, QStringLiteral("Ελένη Παππά"), learned);
         const TPdfResult result = WriteSheetPdf(folder.path(), sheet, list, Day);
         QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));

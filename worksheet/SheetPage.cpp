@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetPage.h"
 
+#include "Glyphs.h"
 #include "PortableFileName.h"
 #include "SheetWords.h"
+#include "UMatterials5.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,6 +78,25 @@ std::vector<std::unique_ptr<QTextLayout>> answerLines(QString text, const QFont&
 }
 
 } // namespace
+
+QList<TSheetMaterial> SheetMaterials(const std::function<QString(const TSampleKind&)>& name)
+{
+    QList<TSheetMaterial> materials;
+    for (const TSampleKind& kind : SampleKinds()) {
+        const QString command = QString::fromLatin1(kind.Command);
+        materials.append({command, name ? name(kind) : QString::fromUtf8(kind.Hint),
+                          toolkit::GlyphPixmap(command)});
+    }
+    return materials;
+}
+
+QList<QString> KeysOf(const QList<TSheetMaterial>& materials)
+{
+    QList<QString> keys;
+    for (const TSheetMaterial& material : materials)
+        keys << material.Key;
+    return keys;
+}
 
 void PaintSheetPage(QPainter& painter, QPagedPaintDevice& device, const TSheetState& state,
                     const QList<TSheetMaterial>& materials, const QDate& date)

@@ -8,8 +8,11 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QPagedPaintDevice;
+struct TSampleKind;
 
 /// @brief A material as the sheet shows it: the menu command's name, its caption and picture.
 struct TSheetMaterial
@@ -18,6 +21,13 @@ struct TSheetMaterial
     QString Name;
     QPixmap Picture;
 };
+
+/// The materials the sheet lists: the menu's kinds in its order, with their menu pictures, each
+/// named by @p name (the program passes the menu's caption); by the kind's own hint by default.
+QList<TSheetMaterial>
+SheetMaterials(const std::function<QString(const TSampleKind&)>& name = nullptr);
+/// Their keys, in the same order: the rows of a sheet's state.
+QList<QString> KeysOf(const QList<TSheetMaterial>& materials);
 
 /// @brief Paints the sheet on @p device through @p painter: the PDF and the printout are both
 /// these pages. The table is whole on the first page; a "Τι έμαθα;" longer than the first page

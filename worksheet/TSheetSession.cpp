@@ -214,27 +214,24 @@ void TSheetSession::leave()
 
 void TSheetSession::SetName(const QString& name)
 {
-    if (m_state.Name == name)
-        return;
-    m_state.Name = name;
-    m_state.ChangedSincePdf = true;
-    changed();
+    setText(&TSheetState::Name, name);
 }
 
 void TSheetSession::SetClassName(const QString& className)
 {
-    if (m_state.ClassName == className)
-        return;
-    m_state.ClassName = className;
-    m_state.ChangedSincePdf = true;
-    changed();
+    setText(&TSheetState::ClassName, className);
 }
 
 void TSheetSession::SetLearned(const QString& learned)
 {
-    if (m_state.Learned == learned)
+    setText(&TSheetState::Learned, learned);
+}
+
+void TSheetSession::setText(QString TSheetState::*field, const QString& text)
+{
+    if (m_state.*field == text)
         return;
-    m_state.Learned = learned;
+    m_state.*field = text;
     m_state.ChangedSincePdf = true;
     changed();
 }

@@ -93,6 +93,7 @@ signals:
 
 private:
     void observe(const QString& material, bool lampLit);
+    void setText(QString TSheetState::*field, const QString& text);
     void changed();
     void write();
     void written(const QString& error);
