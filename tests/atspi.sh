@@ -18,18 +18,10 @@ case "$options" in
 esac
 . "$here/xsession.sh"
 require_tools Xvfb xdotool dbus-run-session
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "$name: at-spi-bus-launcher is missing"; exit 77; }
-# Debian's pyatspi belongs to the system's Python.
-python=/usr/bin/python3
-"$python" -c "import pyatspi" 2>/dev/null || { echo "$name: python3-pyatspi is missing"; exit 77; }
+. "$here/atspisession.sh"
+require_atspi
 
-# A session bus of our own, which the accessibility bus then belongs to; it goes when we do.
-if [ -z "${BRENVIK_ATSPI_SESSION:-}" ]; then
-    BRENVIK_ATSPI_SESSION=1
-    export BRENVIK_ATSPI_SESSION
-    exec dbus-run-session -- "$0" "$@"
-fi
+own_session_bus "$@"
 
 start_display
 "$launcher" --launch-immediately >/dev/null 2>&1 &

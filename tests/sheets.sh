@@ -32,18 +32,10 @@ name="program_sheets_$case"
 require_tools Xvfb xdotool xwininfo xprop xkill setxkbmap xmodmap dbus-run-session
 [ "$manager" = openbox ] && require_tools openbox
 [ "$case" = pdf ] && require_tools pdftotext pdfinfo
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "$name: at-spi-bus-launcher is missing"; exit 77; }
-# Debian's pyatspi belongs to the system's Python.
-python=/usr/bin/python3
-"$python" -c "import pyatspi" 2>/dev/null || { echo "$name: python3-pyatspi is missing"; exit 77; }
+. "$here/atspisession.sh"
+require_atspi
 
-# A session bus of our own, which the accessibility bus then belongs to; it goes when we do.
-if [ -z "${BRENVIK_SHEETS_SESSION:-}" ]; then
-    BRENVIK_SHEETS_SESSION=1
-    export BRENVIK_SHEETS_SESSION
-    exec dbus-run-session -- "$0" "$@"
-fi
+own_session_bus "$@"
 
 screen="${screen}x24"
 start_display
