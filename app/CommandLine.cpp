@@ -4,13 +4,20 @@
 #include "Language.h"
 
 #include <QCommandLineOption>
+#include <QDir>
+#include <QFileInfo>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -174,6 +181,9 @@ QString usageText(const toolkit::TDictionary& words)
     text += QLatin1Char('\n') +
             say(words, QT_TRANSLATE_NOOP("CommandLine", "Οι επιλογές του ίδιου του Qt (-platform, "
                                                         "-display, -style ...) περνούν στο Qt.")) +
+            QLatin1Char('\n') +
+            say(words, QT_TRANSLATE_NOOP("CommandLine", "Οδηγός για τον εκπαιδευτικό: %1"))
+                .arg(TeacherGuidePath()) +
             QLatin1Char('\n');
     return text;
 }
@@ -230,6 +240,20 @@ QString parseError(const QCommandLineParser& parser, const toolkit::TDictionary&
 }
 
 } // namespace
+
+QString TeacherGuidePath()
+{
+#ifdef Q_OS_WIN
+    // Before any application object: the program's own file, wherever it was started from.
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+    const QString program = QString::fromStdWString(path);
+    return QDir::toNativeSeparators(QFileInfo(program).absolutePath() +
+                                    QStringLiteral("/guide/index.html"));
+#else
+    return QStringLiteral(BRENVIK_GUIDE);
+#endif
+}
 
 QString ProgramVersionText()
 {

@@ -54,3 +54,7 @@ CommandLine ParseCommandLine(const QStringList& arguments,
 
 /// The name and version the program answers --version with.
 QString ProgramVersionText();
+
+/// @brief Where the teacher's guide is once the program is installed: the package's
+/// documentation, or the guide folder beside the Windows program.
+QString TeacherGuidePath();

@@ -107,7 +107,7 @@ private slots:
         // Each read by its Greek name, written here apart from the objects' own hints.
         const std::vector<std::pair<toolkit::TGraphicControl*, QString>> backToFront{
             {circuit, QStringLiteral("Κύκλωμα δοκιμών")},
-            {bin, QStringLiteral("Κάδος απορριμάτων")},
+            {bin, QStringLiteral("Κάδος απορριμμάτων")},
             {copper, QStringLiteral("Χαλκός")},
             {paper, QStringLiteral("Χαρτί")}};
         QCOMPARE(bench->childCount(), int(backToFront.size()));

@@ -132,6 +132,10 @@
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
         <translation>قيمة خاطئة «%1» للخيار --zoom: المطلوب رقم من 1 إلى 4، أو fit.</translation>
     </message>
+    <message>
+        <source>Οδηγός για τον εκπαιδευτικό: %1</source>
+        <translation>دليل المعلّم: ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -501,7 +505,7 @@
 <context>
     <name>TWastesBox</name>
     <message>
-        <source>Κάδος απορριμάτων</source>
+        <source>Κάδος απορριμμάτων</source>
         <translation>سلة المهملات</translation>
     </message>
 </context>

@@ -132,6 +132,10 @@
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
         <translation>Bad value &apos;%1&apos; for --zoom: a number from 1 to 4, or fit.</translation>
     </message>
+    <message>
+        <source>Οδηγός για τον εκπαιδευτικό: %1</source>
+        <translation>Teacher’s guide: %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -501,7 +505,7 @@
 <context>
     <name>TWastesBox</name>
     <message>
-        <source>Κάδος απορριμάτων</source>
+        <source>Κάδος απορριμμάτων</source>
         <translation>Waste bin</translation>
     </message>
 </context>

@@ -132,6 +132,10 @@
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
         <translation>Vlerë e gabuar «%1» për --zoom: një numër nga 1 deri në 4, ose fit.</translation>
     </message>
+    <message>
+        <source>Οδηγός για τον εκπαιδευτικό: %1</source>
+        <translation>Udhëzuesi për mësuesin: %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -501,7 +505,7 @@
 <context>
     <name>TWastesBox</name>
     <message>
-        <source>Κάδος απορριμάτων</source>
+        <source>Κάδος απορριμμάτων</source>
         <translation>Kosh plehrash</translation>
     </message>
 </context>

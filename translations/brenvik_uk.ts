@@ -132,6 +132,10 @@
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
         <translation>Неправильне значення «%1» для --zoom: потрібне число від 1 до 4 або fit.</translation>
     </message>
+    <message>
+        <source>Οδηγός για τον εκπαιδευτικό: %1</source>
+        <translation>Посібник для вчителя: %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -501,7 +505,7 @@
 <context>
     <name>TWastesBox</name>
     <message>
-        <source>Κάδος απορριμάτων</source>
+        <source>Κάδος απορριμμάτων</source>
         <translation>Кошик для сміття</translation>
     </message>
 </context>
