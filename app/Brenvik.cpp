@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "PlatformAttempts.h"
 #include "TApplication.h"
+#include "TLanguageChoice.h"
 #include "TSheetCompanion.h"
 #include "Terminal.h"
 #include "UBrenvikForm.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     application.Initialize();
     application.SetTitle(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
     TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
+    new TLanguageChoice(*form);
     // Once the window exists, for `fit`, and before it is shown.
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
                        *form);

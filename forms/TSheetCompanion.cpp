@@ -6,6 +6,7 @@
 #include "Services.h"
 #include "SheetStore.h"
 #include "SheetWords.h"
+#include "TLanguageChoice.h"
 #include "TSheetChooser.h"
 #include "TSheetSession.h"
 #include "TSheetWindow.h"
@@ -61,6 +62,17 @@ TSheetCompanion::TSheetCompanion(TBrenvikForm& lab) : QObject(&lab), m_lab(lab)
     m_button = m_lab.AddPanelButton(QStringLiteral("SheetSB"), sheetwords::Title());
     connect(m_button, &QToolButton::clicked, this,
             [this] { toolkit::Guarded([this] { Show(); }); });
+    // The sheet is the pupil's, and so is the language it was written in.
+    connect(m_session, &TSheetSession::SheetReplaced, this, [this] {
+        const QString written = m_session->State().Language;
+        if (toolkit::OfferedLanguages().contains(written))
+            TLanguageChoice::Speak(written);
+    });
+    connect(&m_lab, &TBrenvikForm::LanguageChanged, this, [this] {
+        m_session->SetLanguage(toolkit::CurrentDictionary().Language());
+        m_sheet->Retranslate(materialsOf(m_lab));
+        TBrenvikForm::SetPanelButtonHint(*m_button, sheetwords::Title());
+    });
     // On Wayland the compositor places windows.
     if (toolkit::CanPlaceWindows())
         m_lab.SetPlacement([this](const QScreen& screen, QSize frame) -> std::optional<QPoint> {

@@ -14,12 +14,22 @@
 #include "UWasteBoxes5.h"
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QMenu>
 
 #include <stdexcept>
 
 using toolkit::Guarded;
 using toolkit::TScrollBox;
+
+namespace {
+
+QString benchName()
+{
+    return toolkit::Tr("BrenvikForm", "Πάγκος εργαστηρίου");
+}
+
+} // namespace
 
 TBrenvikForm::TBrenvikForm(QWidget* owner)
     : TChildForm(owner), FLayout(std::make_unique<Ui::BrenvikForm>())
@@ -48,12 +58,29 @@ TBrenvikForm::TBrenvikForm(QWidget* owner)
     SubstancesSB->SetGlyph(toolkit::GlyphPixmap(QStringLiteral("SubstancesSB")));
     buildMenu();
     connectHandlers();
+    nameParts();
+    makeBenchOperable();
+    Loaded();
+}
+
+void TBrenvikForm::nameParts()
+{
     // A screen reader names the window by its caption and the buttons by their hints.
     setAccessibleName(windowTitle());
     CleanSB->setAccessibleName(CleanSB->toolTip());
     SubstancesSB->setAccessibleName(SubstancesSB->toolTip());
-    makeBenchOperable();
-    Loaded();
+    toolkit::SetMenuTextDirection(*Substancespopup);
+}
+
+void TBrenvikForm::changeEvent(QEvent* event)
+{
+    TChildForm::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    FLayout->retranslateUi(this);
+    nameParts();
+    ScrollBox->setAccessibleName(benchName());
+    emit LanguageChanged();
 }
 
 TBrenvikForm::~TBrenvikForm()
@@ -68,7 +95,6 @@ void TBrenvikForm::buildMenu()
 {
     Substancespopup = new QMenu(this);
     Substancespopup->setObjectName(QStringLiteral("Substancespopup"));
-    toolkit::SetMenuTextDirection(*Substancespopup);
     N1 = new QAction(this);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setSeparator(true);
@@ -108,7 +134,7 @@ void TBrenvikForm::applyWorkbenchSettings()
 
 void TBrenvikForm::makeBenchOperable()
 {
-    ScrollBox->setAccessibleName(toolkit::Tr("BrenvikForm", "Πάγκος εργαστηρίου"));
+    ScrollBox->setAccessibleName(benchName());
     toolkit::TInputDevices::AttachTo(*ScrollBox);
     new toolkit::TKeyboard(ScrollBox);
     // Tab goes through the buttons and then the objects on the bench.
@@ -156,13 +182,18 @@ toolkit::TSpeedButton* TBrenvikForm::AddPanelButton(const QString& glyph, const 
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     button->SetGlyph(toolkit::GlyphPixmap(glyph));
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    SetPanelButtonHint(*button, hint);
     setTabOrder(FAddedButtons.isEmpty() ? SubstancesSB : FAddedButtons.last(), button);
     setTabOrder(button, ScrollBox);
     FAddedButtons << button;
     button->show();
     return button;
+}
+
+void TBrenvikForm::SetPanelButtonHint(toolkit::TSpeedButton& button, const QString& hint)
+{
+    button.setToolTip(hint);
+    button.setAccessibleName(hint);
 }
 
 void TBrenvikForm::SubstancesSBClick()

@@ -67,9 +67,17 @@ public:
     /// the picture's name, @p hint its hint and name for screen readers. In the Tab order after
     /// the panel's other buttons.
     toolkit::TSpeedButton* AddPanelButton(const QString& glyph, const QString& hint);
+    /// Gives an added button @p hint as its hint and its name for screen readers.
+    static void SetPanelButtonHint(toolkit::TSpeedButton& button, const QString& hint);
+
+signals:
+    /// The window's own texts read in the program's new language; whoever added texts to it
+    /// says them again now.
+    void LanguageChanged();
 
 protected:
     void DoShow() override { FormShow(); }
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -78,6 +86,8 @@ private:
     /// The bench's name for screen readers, its input devices and its keyboard.
     void makeBenchOperable();
     void placeWasteBox();
+    /// The texts the stored layout does not hold: names for screen readers, the menu's direction.
+    void nameParts();
 
     std::unique_ptr<Ui::BrenvikForm> FLayout;
     IBenchObserver* FBenchObserver = nullptr;

@@ -397,6 +397,31 @@ IndexedPicture renamed(IndexedPicture picture, const QString& name)
 }
 } // namespace
 
+IndexedPicture globe()
+{
+    return flat("LANGUAGESB", 32, 32, White, [](QPainter& p) {
+        // The sea, with the land of two continents on it.
+        const QRect ball(2, 2, 27, 27);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Cyan);
+        p.drawEllipse(ball);
+        p.setBrush(Green);
+        p.drawPolygon(QPolygon({QPoint(7, 6), QPoint(13, 5), QPoint(14, 9), QPoint(11, 12),
+                                QPoint(12, 17), QPoint(9, 21), QPoint(7, 16), QPoint(5, 11)}));
+        p.drawPolygon(QPolygon({QPoint(17, 8), QPoint(23, 7), QPoint(26, 12), QPoint(24, 15),
+                                QPoint(25, 21), QPoint(20, 26), QPoint(18, 20), QPoint(16, 14)}));
+        // The lines of a globe: its rim, the meridians and the parallels.
+        p.setPen(Navy);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ball);
+        p.drawEllipse(QRect(9, 2, 13, 27));
+        p.drawLine(15, 2, 15, 29);
+        p.drawLine(2, 15, 29, 15);
+        p.drawLine(5, 8, 26, 8);
+        p.drawLine(5, 22, 26, 22);
+    });
+}
+
 std::vector<IndexedPicture> PaintFlatPictures()
 {
     std::vector<IndexedPicture> pictures;
@@ -414,6 +439,7 @@ std::vector<IndexedPicture> PaintFlatPictures()
     pictures.push_back(broom());
     pictures.push_back(glassware());
     pictures.push_back(worksheetAndPencil());
+    pictures.push_back(globe());
     pictures.push_back(menuCircuit());
     const IndexedPicture aluminiumSheet = menuSheet("CMALUMINUM", Silver, White);
     pictures.push_back(aluminiumSheet);

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Δοκιμαστικό κύκλωμα</source>
-        <translation>دائرة الاختبار</translation>
+        <translation>دارة الاختبار</translation>
     </message>
     <message>
         <source>Έλασμα αργιλίου</source>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Έλασμα ψευδαργύρου</source>
-        <translation type="unfinished">صفيحة زنك</translation>
+        <translation>صفيحة زنك</translation>
     </message>
     <message>
         <source>Γυάλινη ράβδος</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Για πίνακες που στέλνουν μόνο το αριστερό κουμπί: ένα αριστερό πάτημα που μένει ακίνητο πάνω σε έλασμα ή κύκλωμα γίνεται σύρσιμο με το δεξί κουμπί.</source>
-        <translation>للسبورات التفاعلية التي ترسل الزر الأيسر فقط: الضغط بالزر الأيسر مع إبقائه ثابتا فوق صفيحة أو دائرة يتحول إلى سحب بالزر الأيمن.</translation>
+        <translation>للسبورات التفاعلية التي ترسل الزر الأيسر فقط: الضغط بالزر الأيسر مع إبقائه ثابتا فوق صفيحة أو دارة يتحول إلى سحب بالزر الأيمن.</translation>
     </message>
     <message>
         <source>Ανοίγει το φύλλο εργασίας του μαθητή δίπλα στο εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, συμπεράσματα· φυλάγεται από τη μια εκκίνηση στην άλλη, αποθηκεύεται ως PDF, τυπώνεται.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Δείχνει το πρόγραμμα στη γλώσσα με αυτόν τον κωδικό: %1. Χωρίς αυτή την επιλογή, στη γλώσσα της επιφάνειας εργασίας, ή στα ελληνικά.</source>
-        <translation>يعرض البرنامج باللغة التي لها هذا الرمز: %1. ومن دون هذا الخيار، يعرضه بلغة سطح المكتب، أو باليونانية.</translation>
+        <translation>يعرض البرنامج باللغة التي لها هذا الرمز: ⁨%1⁩. ومن دون هذا الخيار، يعرضه بلغة سطح المكتب، أو باليونانية.</translation>
     </message>
     <message>
         <source>ΚΩΔΙΚΟΣ</source>
@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>Χρήση: %1 [επιλογές]</source>
-        <translation>الاستخدام: %1 [خيارات]</translation>
+        <translation>الاستخدام: ⁨%1⁩ [خيارات]</translation>
     </message>
     <message>
         <source>Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα της ηλεκτρικής αγωγιμότητας.</source>
-        <translation>Ηλεκτρική αγωγιμότητα: التجربة المدرسية عن التوصيل الكهربائي.</translation>
+        <translation>التوصيل الكهربائي: التجربة المدرسية عن التوصيل الكهربائي.</translation>
     </message>
     <message>
         <source>Επιλογές:</source>
@@ -102,35 +102,35 @@
     </message>
     <message>
         <source>Οι επιλογές του ίδιου του Qt (-platform, -display, -style ...) περνούν στο Qt.</source>
-        <translation>خيارات Qt نفسها (-platform, -display, -style ...) تمرر إلى Qt.</translation>
+        <translation>خيارات Qt نفسها (⁨-platform, -display, -style ...⁩) تُمرَّر إلى Qt.</translation>
     </message>
     <message>
         <source>Άγνωστη επιλογή «%1».</source>
-        <translation>خيار غير معروف «%1».</translation>
+        <translation>خيار غير معروف «⁨%1⁩».</translation>
     </message>
     <message>
         <source>Άγνωστες επιλογές: %1.</source>
-        <translation>خيارات غير معروفة: %1.</translation>
+        <translation>خيارات غير معروفة: ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Λείπει η τιμή μετά το «%1».</source>
-        <translation>القيمة ناقصة بعد «%1».</translation>
+        <translation>القيمة ناقصة بعد «⁨%1⁩».</translation>
     </message>
     <message>
         <source>Απρόσμενη τιμή μετά το «%1».</source>
-        <translation>قيمة غير متوقعة بعد «%1».</translation>
+        <translation>قيمة غير متوقعة بعد «⁨%1⁩».</translation>
     </message>
     <message>
         <source>Άγνωστη γλώσσα «%1». Διαθέσιμες: %2.</source>
-        <translation>لغة غير معروفة «%1». اللغات المتاحة: %2.</translation>
+        <translation>لغة غير معروفة «⁨%1⁩». اللغات المتاحة: ⁨%2⁩.</translation>
     </message>
     <message>
         <source>Απρόσμενο όρισμα «%1».</source>
-        <translation>وسيط غير متوقع «%1».</translation>
+        <translation>وسيط غير متوقع «⁨%1⁩».</translation>
     </message>
     <message>
         <source>Λάθος τιμή «%1» για το --zoom: ένας αριθμός από 1 έως 4, ή fit.</source>
-        <translation>قيمة خاطئة «%1» للخيار --zoom: المطلوب رقم من 1 إلى 4، أو fit.</translation>
+        <translation>قيمة خاطئة «⁨%1⁩» للخيار ⁨--zoom⁩: المطلوب رقم من 1 إلى 4، أو fit.</translation>
     </message>
     <message>
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
@@ -152,27 +152,27 @@
     </message>
     <message>
         <source>X, αλλά δεν γίνεται σύνδεση με την οθόνη %1</source>
-        <translation>X، لكن لا يمكن الاتصال بالشاشة %1</translation>
+        <translation>X، لكن لا يمكن الاتصال بالشاشة ⁨%1⁩</translation>
     </message>
     <message>
         <source>Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και κανένας συνθέτης δεν απαντά στο &quot;wayland-0&quot;</source>
-        <translation type="unfinished">Wayland، لكن المتغير WAYLAND_DISPLAY بلا قيمة ولا يجيب أي مُركِّب (compositor) على &quot;wayland-0&quot;</translation>
+        <translation>Wayland، لكن المتغير ⁨WAYLAND_DISPLAY⁩ بلا قيمة ولا يجيب أي مُركِّب (compositor) على «⁨wayland-0⁩»</translation>
     </message>
     <message>
         <source>Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1</source>
-        <translation type="unfinished">Wayland، لكن لا يمكن الاتصال بالمُركِّب %1</translation>
+        <translation>Wayland، لكن لا يمكن الاتصال بالمُركِّب ⁨%1⁩</translation>
     </message>
     <message>
         <source>Wayland, αλλά η υποστήριξη Wayland του Qt (το πακέτο qt6-wayland) δεν είναι εγκατεστημένη</source>
-        <translation>Wayland، لكن دعم Wayland في Qt (الحزمة qt6-wayland) غير مثبت</translation>
+        <translation>Wayland، لكن دعم Wayland في Qt (الحزمة qt6-wayland) غير مُثبَّت</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που το Qt δεν το έχει</source>
-        <translation>&quot;%1&quot;، وهو غير موجود في Qt</translation>
+        <translation>«⁨%1⁩»، وهو غير موجود في Qt</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που δεν μπόρεσε να ξεκινήσει</source>
-        <translation>&quot;%1&quot;، وقد تعذر تشغيله</translation>
+        <translation>«⁨%1⁩»، وقد تعذّر تشغيله</translation>
     </message>
     <message>
         <source>· δοκιμάστηκε </source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>δεν υπάρχει οθόνη για να φανεί το παράθυρο: δοκιμάστηκε %1. Το πρόγραμμα χρειάζεται γραφικό περιβάλλον: οθόνη X ή συνθέτη Wayland.</source>
-        <translation>لا توجد شاشة لعرض النافذة: تمت تجربة %1. يحتاج البرنامج إلى واجهة رسومية: شاشة X أو مُركِّب Wayland.</translation>
+        <translation>لا توجد شاشة لعرض النافذة: تمت تجربة ⁧%1⁩. يحتاج البرنامج إلى واجهة رسومية: شاشة X أو مُركِّب Wayland.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
-        <translation>تعذرت كتابة ملف PDF في المجلد «%1». بقيت الورقة كما كانت.</translation>
+        <translation>تعذّرت كتابة ملف PDF في المجلد «⁨%1⁩». بقيت الورقة كما كانت.</translation>
     </message>
     <message>
         <source>Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.</source>
-        <translation>تعذّرت كتابة ملف PDF «%1»: %2. بقيت الورقة كما كانت.</translation>
+        <translation>تعذّرت كتابة ملف ⁨PDF⁩ «⁨%1⁩»: ⁨%2⁩. بقيت الورقة كما كانت.</translation>
     </message>
 </context>
 <context>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Αγωγός</source>
-        <translation>موصل</translation>
+        <translation>موصلة</translation>
     </message>
     <message>
         <source>Μονωτής</source>
-        <translation>عازل</translation>
+        <translation>عازلة</translation>
     </message>
     <message>
         <source>Η πρόβλεψη δεν επιβεβαιώθηκε</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Τι παρατήρησα</source>
-        <translation>ماذا لاحظت</translation>
+        <translation>ماذا لاحظتُ</translation>
     </message>
     <message>
         <source>Το υλικό είναι</source>
@@ -276,22 +276,30 @@
     </message>
     <message>
         <source>Τι έμαθα;</source>
-        <translation>ماذا تعلمت؟</translation>
+        <translation>ماذا تعلّمتُ؟</translation>
     </message>
 </context>
 <context>
     <name>TBenchObject</name>
     <message>
         <source>Images not loaded</source>
-        <translation>تعذر تحميل الصور</translation>
+        <translation>تعذّر تحميل الصور</translation>
     </message>
     <message>
         <source>Matterial image not loaded</source>
-        <translation>تعذر تحميل صورة المادة</translation>
+        <translation>تعذّر تحميل صورة المادة</translation>
     </message>
     <message>
         <source>WasteBox image not loaded</source>
-        <translation>تعذر تحميل صورة سلة المهملات</translation>
+        <translation>تعذّر تحميل صورة سلة المهملات</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageChoice</name>
+    <message>
+        <source>Γλώσσα</source>
+        <extracomment>The tool panel&apos;s button that opens the menu of the program&apos;s languages.</extracomment>
+        <translation>اللغة</translation>
     </message>
 </context>
 <context>
@@ -314,7 +322,7 @@
     </message>
     <message>
         <source>Ψευδάργυρος</source>
-        <translation type="unfinished">زنك</translation>
+        <translation>زنك</translation>
     </message>
     <message>
         <source>Γυαλί</source>
@@ -331,15 +339,15 @@
     <message>
         <source>Δείγμα: %1, %2</source>
         <extracomment>What a screen reader says of a strip: &quot;Sample: Copper, free on the bench&quot;.</extracomment>
-        <translation>عينة: %1، %2</translation>
+        <translation>عينة: ⁨%1⁩، ⁨%2⁩</translation>
     </message>
     <message>
         <source>στις επαφές ενός κυκλώματος</source>
-        <translation type="unfinished">على نقطتي التوصيل في دائرة</translation>
+        <translation>على طرفَي التوصيل في دارة</translation>
     </message>
     <message>
         <source>ελεύθερο στον πάγκο</source>
-        <translation>حرة على طاولة العمل</translation>
+        <translation>موضوعة على طاولة العمل</translation>
     </message>
 </context>
 <context>
@@ -359,7 +367,7 @@
     <message>
         <source>υλικά που δοκιμάστηκαν: %1</source>
         <extracomment>How many materials the pupil has tested on a sheet, such as &quot;υλικά που δοκιμάστηκαν: 3&quot;.</extracomment>
-        <translation>المواد المجرَّبة: %1</translation>
+        <translation>المواد المجرَّبة: ⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -377,7 +385,7 @@
     </message>
     <message>
         <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation>لم تُحفَظ الورقة في المجلد «%1» (%2)؛ لا تغلق البرنامج قبل أن تحفظها بصيغة PDF.</translation>
+        <translation>لم تُحفَظ الورقة في المجلد «⁨%1⁩» (⁨%2⁩)؛ لا تغلق البرنامج قبل أن تحفظها بصيغة PDF.</translation>
     </message>
 </context>
 <context>
@@ -415,11 +423,11 @@
     </message>
     <message>
         <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1) και μένει όπως είναι, στο «%2»· το πρόγραμμα δεν γράφει πάνω του.</source>
-        <translation>لا يمكن قراءة ورقة محفوظة (%1) وتبقى كما هي في «%2»؛ لا يكتب البرنامج فوقها.</translation>
+        <translation>لا يمكن قراءة ورقة محفوظة (⁨%1⁩) وتبقى كما هي في «⁨%2⁩»؛ لا يكتب البرنامج فوقها.</translation>
     </message>
     <message>
         <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2».</source>
-        <translation>لا يمكن قراءة ورقة محفوظة (%1)؛ حُفِظت باسم «%2».</translation>
+        <translation>لا يمكن قراءة ورقة محفوظة (⁨%1⁩)؛ حُفِظت باسم «⁨%2⁩».</translation>
     </message>
     <message>
         <source>ο φάκελος δεν φτιάχνεται</source>
@@ -447,7 +455,7 @@
     </message>
     <message>
         <source>Το φύλλο αποθηκεύτηκε ως PDF: %1</source>
-        <translation>تم حفظ الورقة بصيغة PDF: %1</translation>
+        <translation>تم حفظ الورقة بصيغة ⁨PDF⁩: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή.</source>
@@ -474,12 +482,12 @@
     <name>TTestCircuit</name>
     <message>
         <source>Κύκλωμα δοκιμών</source>
-        <translation>دائرة الاختبار</translation>
+        <translation>دارة الاختبار</translation>
     </message>
     <message>
         <source>Διακόπτης %1, λάμπα %2, στις επαφές: %3</source>
         <extracomment>What a screen reader says of the circuit: &quot;Switch closed, lamp lit, on the contacts: Copper&quot;.</extracomment>
-        <translation type="unfinished">المفتاح %1، المصباح %2، على نقطتي التوصيل: %3</translation>
+        <translation>المفتاح ⁨%1⁩، المصباح ⁨%2⁩، على طرفَي التوصيل: ⁨%3⁩</translation>
     </message>
     <message>
         <source>κλειστός</source>

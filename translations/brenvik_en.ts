@@ -22,15 +22,15 @@
     </message>
     <message>
         <source>Έλασμα αργιλίου</source>
-        <translation>Aluminium sheet</translation>
+        <translation>Aluminium strip</translation>
     </message>
     <message>
         <source>Έλασμα σιδήρου</source>
-        <translation>Iron sheet</translation>
+        <translation>Iron strip</translation>
     </message>
     <message>
         <source>Έλασμα χαλκού</source>
-        <translation>Copper sheet</translation>
+        <translation>Copper strip</translation>
     </message>
     <message>
         <source>Χαρτόνι</source>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Έλασμα ψευδαργύρου</source>
-        <translation>Zinc sheet</translation>
+        <translation>Zinc strip</translation>
     </message>
     <message>
         <source>Γυάλινη ράβδος</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα της ηλεκτρικής αγωγιμότητας.</source>
-        <translation>Ηλεκτρική αγωγιμότητα: the school experiment on electrical conductivity.</translation>
+        <translation>Electrical conductivity: the school experiment on electrical conductivity.</translation>
     </message>
     <message>
         <source>Επιλογές:</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
-        <translation>Teacher’s guide: %1</translation>
+        <translation>Teacher&apos;s guide: %1</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και κανένας συνθέτης δεν απαντά στο &quot;wayland-0&quot;</source>
-        <translation>Wayland, but WAYLAND_DISPLAY is not set and no compositor answers at &quot;wayland-0&quot;</translation>
+        <translation>Wayland, but WAYLAND_DISPLAY is not set and no compositor answers at &apos;wayland-0&apos;</translation>
     </message>
     <message>
         <source>Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>&quot;%1&quot;, που το Qt δεν το έχει</source>
-        <translation>&quot;%1&quot;, which Qt does not have</translation>
+        <translation>&apos;%1&apos;, which Qt does not have</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, που δεν μπόρεσε να ξεκινήσει</source>
-        <translation>&quot;%1&quot;, which could not start</translation>
+        <translation>&apos;%1&apos;, which could not start</translation>
     </message>
     <message>
         <source>· δοκιμάστηκε </source>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>Δεν ήταν δυνατό να γραφτεί το PDF στον φάκελο «%1». Το φύλλο έμεινε όπως ήταν.</source>
-        <translation>The PDF could not be written in the folder “%1”. The sheet is as it was.</translation>
+        <translation>The PDF could not be written to the folder &apos;%1&apos;. The sheet stayed as it was.</translation>
     </message>
     <message>
         <source>Δεν ήταν δυνατό να γραφτεί το PDF «%1»: %2. Το φύλλο έμεινε όπως ήταν.</source>
-        <translation>The PDF “%1” could not be written: %2. The sheet stayed as it was.</translation>
+        <translation>The PDF &apos;%1&apos; could not be written: %2. The sheet stayed as it was.</translation>
     </message>
 </context>
 <context>
@@ -287,11 +287,19 @@
     </message>
     <message>
         <source>Matterial image not loaded</source>
-        <translation>Matterial image not loaded</translation>
+        <translation>Material image not loaded</translation>
     </message>
     <message>
         <source>WasteBox image not loaded</source>
-        <translation>WasteBox image not loaded</translation>
+        <translation>Waste bin image not loaded</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageChoice</name>
+    <message>
+        <source>Γλώσσα</source>
+        <extracomment>The tool panel&apos;s button that opens the menu of the program&apos;s languages.</extracomment>
+        <translation>Language</translation>
     </message>
 </context>
 <context>
@@ -339,7 +347,7 @@
     </message>
     <message>
         <source>ελεύθερο στον πάγκο</source>
-        <translation>free on the bench</translation>
+        <translation>lying on the bench</translation>
     </message>
 </context>
 <context>
@@ -377,7 +385,7 @@
     </message>
     <message>
         <source>Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.</source>
-        <translation>The sheet was not saved in the folder “%1” (%2); do not close the program before you save it as PDF.</translation>
+        <translation>The sheet was not saved in the folder &apos;%1&apos; (%2); do not close the program before you save it as PDF.</translation>
     </message>
 </context>
 <context>
@@ -415,11 +423,11 @@
     </message>
     <message>
         <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1) και μένει όπως είναι, στο «%2»· το πρόγραμμα δεν γράφει πάνω του.</source>
-        <translation>A saved sheet cannot be read (%1) and stays as it is, in “%2”; the program does not write over it.</translation>
+        <translation>A saved sheet cannot be read (%1) and stays as it is, in &apos;%2&apos;; the program does not write over it.</translation>
     </message>
     <message>
         <source>Ένα αποθηκευμένο φύλλο δεν διαβάζεται (%1)· φυλάχτηκε ως «%2».</source>
-        <translation>A saved sheet cannot be read (%1); it was kept as “%2”.</translation>
+        <translation>A saved sheet cannot be read (%1); it was kept as &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>ο φάκελος δεν φτιάχνεται</source>

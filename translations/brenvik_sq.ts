@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Για πίνακες που στέλνουν μόνο το αριστερό κουμπί: ένα αριστερό πάτημα που μένει ακίνητο πάνω σε έλασμα ή κύκλωμα γίνεται σύρσιμο με το δεξί κουμπί.</source>
-        <translation type="unfinished">Për tabelat interaktive që dërgojnë vetëm butonin e majtë: një shtypje me butonin e majtë, e mbajtur pa lëvizur mbi një pllakë ose një qark, bëhet tërheqje me butonin e djathtë.</translation>
+        <translation>Për tabelat interaktive që dërgojnë vetëm butonin e majtë: një shtypje me butonin e majtë, e mbajtur pa lëvizur mbi një pllakë ose një qark, bëhet tërheqje me butonin e djathtë.</translation>
     </message>
     <message>
         <source>Ανοίγει το φύλλο εργασίας του μαθητή δίπλα στο εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, συμπεράσματα· φυλάγεται από τη μια εκκίνηση στην άλλη, αποθηκεύεται ως PDF, τυπώνεται.</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα της ηλεκτρικής αγωγιμότητας.</source>
-        <translation>Ηλεκτρική αγωγιμότητα: eksperimenti shkollor për përcjellshmërinë elektrike.</translation>
+        <translation>Përçueshmëria elektrike: eksperimenti shkollor për përçueshmërinë elektrike.</translation>
     </message>
     <message>
         <source>Επιλογές:</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Οι επιλογές του ίδιου του Qt (-platform, -display, -style ...) περνούν στο Qt.</source>
-        <translation type="unfinished">Opsionet e vetë Qt (-platform, -display, -style ...) i kalohen Qt.</translation>
+        <translation>Opsionet e vetë Qt (-platform, -display, -style ...) i kalohen Qt.</translation>
     </message>
     <message>
         <source>Άγνωστη επιλογή «%1».</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και κανένας συνθέτης δεν απαντά στο &quot;wayland-0&quot;</source>
-        <translation type="unfinished">Wayland, por WAYLAND_DISPLAY nuk ka vlerë dhe asnjë kompozitor nuk përgjigjet te &quot;wayland-0&quot;</translation>
+        <translation>Wayland, por WAYLAND_DISPLAY nuk ka vlerë dhe asnjë kompozitor nuk përgjigjet te «wayland-0»</translation>
     </message>
     <message>
         <source>Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1</source>
-        <translation type="unfinished">Wayland, por nuk lidhet dot me kompozitorin %1</translation>
+        <translation>Wayland, por nuk lidhet dot me kompozitorin %1</translation>
     </message>
     <message>
         <source>Wayland, αλλά η υποστήριξη Wayland του Qt (το πακέτο qt6-wayland) δεν είναι εγκατεστημένη</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Αγωγός</source>
-        <translation>Përcjellës</translation>
+        <translation>Përçues</translation>
     </message>
     <message>
         <source>Μονωτής</source>
@@ -295,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>TLanguageChoice</name>
+    <message>
+        <source>Γλώσσα</source>
+        <extracomment>The tool panel&apos;s button that opens the menu of the program&apos;s languages.</extracomment>
+        <translation>Gjuha</translation>
+    </message>
+</context>
+<context>
     <name>TMatterial</name>
     <message>
         <source>Αργίλιο</source>
@@ -339,7 +347,7 @@
     </message>
     <message>
         <source>ελεύθερο στον πάγκο</source>
-        <translation>e lirë mbi tavolinë</translation>
+        <translation>e shtrirë mbi tavolinë</translation>
     </message>
 </context>
 <context>

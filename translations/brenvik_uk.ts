@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Δοκιμαστικό κύκλωμα</source>
-        <translation type="unfinished">Коло для перевірки</translation>
+        <translation>Електричне коло для перевірки</translation>
     </message>
     <message>
         <source>Έλασμα αργιλίου</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Ράβδος γραφίτη</source>
-        <translation type="unfinished">Графітова паличка</translation>
+        <translation>Графітова паличка</translation>
     </message>
     <message>
         <source>Ξύλινη ράβδος</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Για πίνακες που στέλνουν μόνο το αριστερό κουμπί: ένα αριστερό πάτημα που μένει ακίνητο πάνω σε έλασμα ή κύκλωμα γίνεται σύρσιμο με το δεξί κουμπί.</source>
-        <translation>Для інтерактивних дошок, які надсилають лише ліву кнопку: натискання лівою кнопкою, яке нерухомо утримують на пластині чи колі, стає перетягуванням правою кнопкою.</translation>
+        <translation>Для інтерактивних дошок, які надсилають лише ліву кнопку: натискання лівою кнопкою, яке нерухомо утримують на пластині чи на електричному колі, стає перетягуванням правою кнопкою.</translation>
     </message>
     <message>
         <source>Ανοίγει το φύλλο εργασίας του μαθητή δίπλα στο εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, συμπεράσματα· φυλάγεται από τη μια εκκίνηση στην άλλη, αποθηκεύεται ως PDF, τυπώνεται.</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Ηλεκτρική αγωγιμότητα: το σχολικό πείραμα της ηλεκτρικής αγωγιμότητας.</source>
-        <translation>Ηλεκτρική αγωγιμότητα: шкільний дослід з електропровідності.</translation>
+        <translation>Електропровідність: шкільний дослід з електропровідності.</translation>
     </message>
     <message>
         <source>Επιλογές:</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Wayland, αλλά η WAYLAND_DISPLAY δεν έχει τιμή και κανένας συνθέτης δεν απαντά στο &quot;wayland-0&quot;</source>
-        <translation>Wayland, але змінна WAYLAND_DISPLAY не має значення і жоден композитор не відповідає на &quot;wayland-0&quot;</translation>
+        <translation>Wayland, але змінна WAYLAND_DISPLAY не має значення і жоден композитор не відповідає на «wayland-0»</translation>
     </message>
     <message>
         <source>Wayland, αλλά δεν γίνεται σύνδεση με τον συνθέτη %1</source>
@@ -295,6 +295,14 @@
     </message>
 </context>
 <context>
+    <name>TLanguageChoice</name>
+    <message>
+        <source>Γλώσσα</source>
+        <extracomment>The tool panel&apos;s button that opens the menu of the program&apos;s languages.</extracomment>
+        <translation>Мова</translation>
+    </message>
+</context>
+<context>
     <name>TMatterial</name>
     <message>
         <source>Αργίλιο</source>
@@ -335,11 +343,11 @@
     </message>
     <message>
         <source>στις επαφές ενός κυκλώματος</source>
-        <translation>на контактах кола</translation>
+        <translation>на контактах електричного кола</translation>
     </message>
     <message>
         <source>ελεύθερο στον πάγκο</source>
-        <translation>вільний на столі</translation>
+        <translation>лежить на столі</translation>
     </message>
 </context>
 <context>
@@ -474,7 +482,7 @@
     <name>TTestCircuit</name>
     <message>
         <source>Κύκλωμα δοκιμών</source>
-        <translation type="unfinished">Коло для перевірки</translation>
+        <translation>Електричне коло для перевірки</translation>
     </message>
     <message>
         <source>Διακόπτης %1, λάμπα %2, στις επαφές: %3</source>
@@ -483,11 +491,11 @@
     </message>
     <message>
         <source>κλειστός</source>
-        <translation>увімкнений</translation>
+        <translation>замкнений</translation>
     </message>
     <message>
         <source>ανοιχτός</source>
-        <translation>вимкнений</translation>
+        <translation>розімкнений</translation>
     </message>
     <message>
         <source>αναμμένη</source>

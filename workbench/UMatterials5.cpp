@@ -25,7 +25,7 @@ TTestCircuit::TTestCircuit(QObject* owner) : TBenchObject(owner)
         SetHeight(FCircuitImage->Height());
         SetWidth(FCircuitImage->Width());
     });
-    SetHint(Tr("TTestCircuit", "Κύκλωμα δοκιμών"));
+    SetHintText("TTestCircuit", "Κύκλωμα δοκιμών");
     SetShowHint(true);
     composeCircuit();
 
@@ -235,7 +235,7 @@ TMatterial::TMatterial(QObject* owner, const QString& pictureName, const TSample
                      SetHeight(FImage->Height());
                      SetWidth(FImage->Width());
                  });
-    SetHint(Tr("TMatterial", FKind.Hint));
+    SetHintText("TMatterial", FKind.Hint);
     SetShowHint(true);
 
     OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {

@@ -14,7 +14,7 @@ TWastesBox::TWastesBox(QObject* owner) : TBenchObject(owner)
         SetHeight(FImage->Height());
         SetWidth(FImage->Width() / 2);
     });
-    SetHint(Tr("TWastesBox", "Κάδος απορριμμάτων"));
+    SetHintText("TWastesBox", "Κάδος απορριμμάτων");
     SetShowHint(true);
 
     OnMouseDown = [this](QObject*, TMouseButton button, TShiftState, int x, int y) {

@@ -109,6 +109,7 @@ QByteArray TSheetState::ToJson() const
                             {QStringLiteral("class"), ClassName},
                             {QStringLiteral("learned"), Learned},
                             {QStringLiteral("changedSincePdf"), ChangedSincePdf},
+                            {QStringLiteral("language"), Language},
                             {QStringLiteral("rows"), rows}};
     return QJsonDocument(sheet).toJson(QJsonDocument::Indented);
 }
@@ -142,6 +143,8 @@ std::optional<TSheetState> TSheetState::FromJson(const QByteArray& json,
     state.ClassName = className.toString();
     state.Learned = learned.toString();
     state.ChangedSincePdf = changed.toBool();
+    // Sheets from before it was kept have none; one the program cannot speak is passed over.
+    state.Language = sheet.value(QStringLiteral("language")).toString();
     for (const QJsonValue& value : rows.toArray()) {
         const QJsonObject row = value.toObject();
         const QJsonValue material = row.value(QStringLiteral("material"));

@@ -74,7 +74,8 @@ TSheetSession::TSheetSession(QString folder, QList<QString> materials, TSheetDis
                              QObject* parent)
     : QObject(parent), m_folder(std::move(folder)), m_materials(std::move(materials)),
       m_disk(std::move(disk)), m_state(m_materials),
-      m_recorder([this](const QString& material, bool lit) { observe(material, lit); })
+      m_recorder([this](const QString& material, bool lit) { observe(material, lit); }),
+      m_language(toolkit::CurrentDictionary().Language())
 {
     for (QTimer* timer : {&m_quiet, &m_longest, &m_retry}) {
         timer->setSingleShot(true);
@@ -201,6 +202,9 @@ void TSheetSession::startBlank()
 void TSheetSession::open(TSheetState state, QString path, std::unique_ptr<QLockFile> lock)
 {
     m_state = std::move(state);
+    // A new sheet, or one from before sheets kept their language, is in the program's.
+    if (m_state.Language.isEmpty())
+        m_state.Language = m_language;
     m_path = std::move(path);
     m_lock = std::move(lock);
     m_submitted = m_changes;
@@ -280,7 +284,7 @@ void TSheetSession::write()
     m_quiet.stop();
     m_longest.stop();
     m_retry.stop();
-    if (m_submitted == m_changes && m_saveProblem.isEmpty())
+    if (m_submitted == m_changes && m_saveError.isEmpty())
         return;
     m_submitted = m_changes;
     m_writer->Submit(m_path, m_state.ToJson(), m_submitted);
@@ -288,23 +292,38 @@ void TSheetSession::write()
 
 void TSheetSession::written(const QString& error)
 {
-    const QString problem =
-        error.isEmpty()
-            ? QString()
-            : toolkit::Tr("TSheetSession", "Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην "
-                                           "κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.")
-                  .arg(QDir::toNativeSeparators(m_folder), error);
     if (!error.isEmpty())
         m_retry.start();
-    if (problem == m_saveProblem)
+    if (error == m_saveError)
         return;
-    m_saveProblem = problem;
+    m_saveError = error;
     emit SaveProblemChanged();
+}
+
+QString TSheetSession::SaveProblem() const
+{
+    // Said when asked, so that it reads in the language the program speaks by then.
+    if (m_saveError.isEmpty())
+        return QString();
+    return toolkit::Tr("TSheetSession", "Το φύλλο δεν αποθηκεύτηκε στον φάκελο «%1» (%2)· μην "
+                                        "κλείσετε το πρόγραμμα πριν το αποθηκεύσετε ως PDF.")
+        .arg(QDir::toNativeSeparators(m_folder), m_saveError);
+}
+
+void TSheetSession::SetLanguage(const QString& language)
+{
+    m_language = language;
+    if (m_state.Language == language)
+        return;
+    m_state.Language = language;
+    // A blank sheet not yet written takes its language along with its first change.
+    if (QFileInfo::exists(m_path))
+        changed();
 }
 
 void TSheetSession::Finish()
 {
-    if (m_submitted != m_changes || !m_saveProblem.isEmpty())
+    if (m_submitted != m_changes || !m_saveError.isEmpty())
         write();
     m_writer->Drain();
     // The writes' reports, which would otherwise wait for the event loop.

@@ -74,12 +74,14 @@ public:
     bool Conclude(int row, TMaterialClass conclusion);
     /// The sheet has just been written as a PDF.
     void PdfWritten();
+    /// The program speaks @p language now: the open sheet, and every new one, is written in it.
+    void SetLanguage(const QString& language);
 
     /// Writes every change not yet in the file and waits until it is.
     void Finish();
 
     /// Why the last write of the sheet failed; empty once a write succeeds.
-    QString SaveProblem() const { return m_saveProblem; }
+    QString SaveProblem() const;
     /// What the pupil is to know of the last sheet opened: a file put aside, a sheet taken.
     QString Notice() const { return m_notice; }
 
@@ -115,7 +117,9 @@ private:
     QTimer m_quiet;
     QTimer m_longest;
     QTimer m_retry;
-    QString m_saveProblem;
+    QString m_saveError;
+    /// The program's language, which a new sheet is written in.
+    QString m_language;
     QString m_notice;
     std::unique_ptr<TSheetWriter> m_writer;
 };

@@ -66,9 +66,9 @@ QAccessibleInterface* sheetAccessible(const QString& className, QObject* object)
     return new QAccessibleWidget(sheet, QAccessible::Window);
 }
 
-QLabel* headerLabel(const QString& text)
+QLabel* headerLabel()
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -88,10 +88,6 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetSession& sessi
     }();
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("SheetWindow"));
-    setWindowTitle(sheetwords::Title());
-    setAccessibleName(sheetwords::Title());
-    // A form of texts: in Arabic it reads, and is laid out, from the right.
-    setLayoutDirection(toolkit::TextDirection());
 
     // Scrolls where the screen is smaller than the zoomed sheet.
     auto* content = new QWidget;
@@ -108,11 +104,14 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetSession& sessi
     window->addWidget(m_scroll);
     connectEditors();
     connect(&m_session, &TSheetSession::SheetReplaced, this, &TSheetWindow::showState);
-    connect(&m_session, &TSheetSession::NoticeChanged, this, [this] { tell(m_session.Notice()); });
+    connect(&m_session, &TSheetSession::NoticeChanged, this, [this] {
+        tell([notice = m_session.Notice()] { return notice; });
+    });
     connect(&m_session, &TSheetSession::RowObserved, this, &TSheetWindow::showRow);
     connect(&m_session, &TSheetSession::SaveProblemChanged, this, &TSheetWindow::showStatus);
+    sayTexts();
     showState();
-    tell(m_session.Notice());
+    tell([notice = m_session.Notice()] { return notice; });
 }
 
 TSheetWindow::~TSheetWindow() = default;
@@ -127,18 +126,15 @@ QSize TSheetWindow::sizeHint() const
 QWidget* TSheetWindow::buildHeading()
 {
     auto* heading = new QWidget;
-    auto* form = new QFormLayout(heading);
+    m_heading = new QFormLayout(heading);
     NameEdit = touchable(new QLineEdit);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setAccessibleName(sheetwords::NameLabel());
     ClassEdit = touchable(new QLineEdit);
     ClassEdit->setObjectName(QStringLiteral("ClassEdit"));
-    ClassEdit->setAccessibleName(sheetwords::ClassLabel());
-    DateLabel = new QLabel(sheetwords::LongDate(m_today));
-    DateLabel->setAccessibleName(sheetwords::DateLabel());
-    form->addRow(sheetwords::NameLabel(), NameEdit);
-    form->addRow(sheetwords::ClassLabel(), ClassEdit);
-    form->addRow(sheetwords::DateLabel(), DateLabel);
+    DateLabel = new QLabel;
+    for (QWidget* field : {static_cast<QWidget*>(NameEdit), static_cast<QWidget*>(ClassEdit),
+                           static_cast<QWidget*>(DateLabel)})
+        m_heading->addRow(new QLabel, field);
     return heading;
 }
 
@@ -146,33 +142,28 @@ QWidget* TSheetWindow::buildTable()
 {
     auto* table = new QWidget;
     m_grid = new QGridLayout(table);
-    m_headers = {
-        headerLabel(sheetwords::MaterialHeader()), headerLabel(sheetwords::PredictionHeader()),
-        headerLabel(sheetwords::ObservationHeader()), headerLabel(sheetwords::ConclusionHeader())};
+    m_headers = {headerLabel(), headerLabel(), headerLabel(), headerLabel()};
     for (int i = 0; i < m_materials.size(); ++i) {
         const TSheetMaterial& material = m_materials[i];
         TRowWidgets row;
         row.Picture = new QLabel;
         row.Picture->setPixmap(
             material.Picture.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio));
-        row.Picture->setAccessibleName(material.Name);
-        row.Name = new QLabel(material.Name);
+        row.Name = new QLabel;
         row.Prediction = touchable(new QComboBox);
-        for (TLampGuess guess : PredictionChoices)
-            row.Prediction->addItem(sheetwords::Prediction(guess));
-        describe(row.Prediction, material.Name, sheetwords::PredictionHeader());
+        // As wide as its longest choice in the language spoken now, also after a change.
+        row.Prediction->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (qsizetype choice = 0; choice < PredictionChoices.size(); ++choice)
+            row.Prediction->addItem(QString());
         toolkit::TWheelPassesBy::Attach(*row.Prediction);
         row.Observation = touchable(new QLineEdit);
         row.Observation->setReadOnly(true);
-        describe(row.Observation, material.Name, sheetwords::ObservationHeader());
         row.Conclusion = touchable(new QComboBox);
-        for (TMaterialClass conclusion : ConclusionChoices)
-            row.Conclusion->addItem(sheetwords::Conclusion(conclusion));
-        describe(row.Conclusion, material.Name, sheetwords::ConclusionHeader());
+        row.Conclusion->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (qsizetype choice = 0; choice < ConclusionChoices.size(); ++choice)
+            row.Conclusion->addItem(QString());
         toolkit::TWheelPassesBy::Attach(*row.Conclusion);
-        row.Note = new QLabel(sheetwords::Unconfirmed());
-        row.Note->setAccessibleName(
-            QStringLiteral("%1: %2").arg(material.Name, sheetwords::Unconfirmed()));
+        row.Note = new QLabel;
         row.Note->setVisible(false);
         // The note goes under what was seen, in a gentle colour, wrapped to the column's width:
         // the sheet stays as narrow as it opened, beside the bench.
@@ -239,8 +230,15 @@ void TSheetWindow::SetNarrow(bool narrow)
         return;
     m_narrow = narrow;
     arrangeRows();
-    // The layouts around the table keep its old size until told, and the sheet's size is asked
-    // for at once.
+    relayout();
+}
+
+void TSheetWindow::relayout()
+{
+    // Before the sheet is first shown its hidden parts tell no layout that they changed, and the
+    // layouts keep the sizes they found; the sheet's size is asked for at once.
+    for (QLayout* layout : m_scroll->widget()->findChildren<QLayout*>())
+        layout->invalidate();
     m_grid->activate();
     m_grid->parentWidget()->updateGeometry();
     m_scroll->widget()->layout()->activate();
@@ -252,10 +250,10 @@ QWidget* TSheetWindow::buildFoot()
 {
     auto* foot = new QWidget;
     auto* layout = new QVBoxLayout(foot);
-    layout->addWidget(new QLabel(sheetwords::LearnedLabel()));
+    m_learnedLabel = new QLabel;
+    layout->addWidget(m_learnedLabel);
     LearnedEdit = touchable(new QPlainTextEdit);
     LearnedEdit->setObjectName(QStringLiteral("LearnedEdit"));
-    LearnedEdit->setAccessibleName(sheetwords::LearnedLabel());
     // Tab moves on to the buttons, as in every other field of the sheet.
     LearnedEdit->setTabChangesFocus(true);
     LearnedEdit->setMinimumHeight(4 * fontMetrics().height());
@@ -263,9 +261,9 @@ QWidget* TSheetWindow::buildFoot()
     layout->addWidget(LearnedEdit);
 
     auto* buttons = new QHBoxLayout;
-    SavePdfButton = touchable(new QPushButton(Tr("TSheetWindow", "Αποθήκευση PDF")));
-    PrintButton = touchable(new QPushButton(Tr("TSheetWindow", "Εκτύπωση")));
-    NewSheetButton = touchable(new QPushButton(Tr("TSheetWindow", "Νέο φύλλο")));
+    SavePdfButton = touchable(new QPushButton);
+    PrintButton = touchable(new QPushButton);
+    NewSheetButton = touchable(new QPushButton);
     for (QPushButton* button : {SavePdfButton, PrintButton, NewSheetButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -277,14 +275,69 @@ QWidget* TSheetWindow::buildFoot()
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    //: The name a screen reader gives the line where the sheet says what happened.
-    m_status->setAccessibleName(Tr("TSheetWindow", "Μήνυμα"));
     layout->addWidget(m_status);
 
     connect(SavePdfButton, &QPushButton::clicked, this, [this] { SavePdf(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { Print(); });
     connect(NewSheetButton, &QPushButton::clicked, this, [this] { NewSheet(); });
     return foot;
+}
+
+void TSheetWindow::sayTexts()
+{
+    setWindowTitle(sheetwords::Title());
+    setAccessibleName(sheetwords::Title());
+    // A form of texts: in Arabic it reads, and is laid out, from the right.
+    setLayoutDirection(toolkit::TextDirection());
+
+    const QList<std::pair<QWidget*, QString>> heading{{NameEdit, sheetwords::NameLabel()},
+                                                      {ClassEdit, sheetwords::ClassLabel()},
+                                                      {DateLabel, sheetwords::DateLabel()}};
+    for (const auto& [field, label] : heading) {
+        field->setAccessibleName(label);
+        static_cast<QLabel*>(m_heading->labelForField(field))->setText(label);
+    }
+    DateLabel->setText(sheetwords::LongDate(m_today));
+
+    const QStringList headers{sheetwords::MaterialHeader(), sheetwords::PredictionHeader(),
+                              sheetwords::ObservationHeader(), sheetwords::ConclusionHeader()};
+    for (int c = 0; c < m_headers.size(); ++c)
+        m_headers[c]->setText(headers[c]);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QString& material = m_materials[i].Name;
+        const TRowWidgets& row = m_rows[i];
+        row.Picture->setAccessibleName(material);
+        row.Name->setText(material);
+        for (int choice = 0; choice < PredictionChoices.size(); ++choice)
+            row.Prediction->setItemText(choice, sheetwords::Prediction(PredictionChoices[choice]));
+        describe(row.Prediction, material, sheetwords::PredictionHeader());
+        describe(row.Observation, material, sheetwords::ObservationHeader());
+        for (int choice = 0; choice < ConclusionChoices.size(); ++choice)
+            row.Conclusion->setItemText(choice,
+                                        sheetwords::Conclusion(ConclusionChoices[choice]));
+        describe(row.Conclusion, material, sheetwords::ConclusionHeader());
+        row.Note->setText(sheetwords::Unconfirmed());
+        row.Note->setAccessibleName(
+            QStringLiteral("%1: %2").arg(material, sheetwords::Unconfirmed()));
+    }
+
+    m_learnedLabel->setText(sheetwords::LearnedLabel());
+    LearnedEdit->setAccessibleName(sheetwords::LearnedLabel());
+    SavePdfButton->setText(Tr("TSheetWindow", "Αποθήκευση PDF"));
+    PrintButton->setText(Tr("TSheetWindow", "Εκτύπωση"));
+    NewSheetButton->setText(Tr("TSheetWindow", "Νέο φύλλο"));
+    //: The name a screen reader gives the line where the sheet says what happened.
+    m_status->setAccessibleName(Tr("TSheetWindow", "Μήνυμα"));
+    relayout();
+}
+
+void TSheetWindow::Retranslate(QList<TSheetMaterial> materials)
+{
+    m_materials = std::move(materials);
+    sayTexts();
+    for (int i = 0; i < m_rows.size(); ++i)
+        showRow(i);
+    showStatus();
 }
 
 void TSheetWindow::connectEditors()
@@ -346,15 +399,15 @@ void TSheetWindow::growToFit()
         resize(width(), height() + std::min(missing, room));
 }
 
-void TSheetWindow::tell(const QString& text)
+void TSheetWindow::tell(std::function<QString()> say)
 {
-    m_message = text;
+    m_message = std::move(say);
     showStatus();
 }
 
 void TSheetWindow::showStatus()
 {
-    QStringList lines{m_session.SaveProblem(), m_message};
+    QStringList lines{m_session.SaveProblem(), m_message ? m_message() : QString()};
     lines.removeAll(QString());
     m_status->setText(lines.join(QLatin1Char('\n')));
     // A screen reader reads a label by its name ("Μήνυμα") and this, what it says.
@@ -370,12 +423,13 @@ bool TSheetWindow::SavePdf()
 {
     const TPdfResult result = WriteSheetPdf(m_documents, m_session.State(), m_materials, m_today);
     if (result.Path.isEmpty()) {
-        tell(result.Error);
+        tell([error = result.Error] { return error; });
         return false;
     }
     m_session.PdfWritten();
-    tell(Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1")
-             .arg(QDir::toNativeSeparators(result.Path)));
+    tell([path = QDir::toNativeSeparators(result.Path)] {
+        return Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1").arg(path);
+    });
     return true;
 }
 
@@ -387,17 +441,19 @@ void TSheetWindow::Print()
         });
     switch (outcome) {
     case toolkit::TPrintOutcome::Printed:
-        tell(Tr("TSheetWindow", "Το φύλλο στάλθηκε στον εκτυπωτή."));
+        tell([] { return Tr("TSheetWindow", "Το φύλλο στάλθηκε στον εκτυπωτή."); });
         break;
     case toolkit::TPrintOutcome::Cancelled:
-        tell(Tr("TSheetWindow", "Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε."));
+        tell([] { return Tr("TSheetWindow", "Η εκτύπωση ακυρώθηκε· το φύλλο δεν τυπώθηκε."); });
         break;
     case toolkit::TPrintOutcome::Failed:
-        tell(Tr("TSheetWindow", "Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά ή "
-                                "αποθηκεύστε το ως PDF."));
+        tell([] {
+            return Tr("TSheetWindow", "Η εκτύπωση απέτυχε· το φύλλο δεν τυπώθηκε. Δοκιμάστε ξανά "
+                                      "ή αποθηκεύστε το ως PDF.");
+        });
         break;
     case toolkit::TPrintOutcome::Unavailable:
-        tell(Tr("TSheetWindow", "Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."));
+        tell([] { return Tr("TSheetWindow", "Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."); });
         break;
     }
 }

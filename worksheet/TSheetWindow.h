@@ -8,7 +8,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
+class QFormLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -63,6 +66,9 @@ public:
     void Print();
     /// "Νέο φύλλο", after asking.
     void NewSheet();
+    /// Says every text again in the program's language, @p materials' names among them; what
+    /// the pupil wrote and chose stays as it is.
+    void Retranslate(QList<TSheetMaterial> materials);
 
     QLineEdit* NameEdit = nullptr;
     QLineEdit* ClassEdit = nullptr;
@@ -78,11 +84,16 @@ private:
     QWidget* buildFoot();
     void arrangeRows();
     void connectEditors();
+    /// Every text of the sheet, in the program's language.
+    void sayTexts();
+    /// The layouts take in what changed in the sheet's texts or rows.
+    void relayout();
 
     void showState();
     void showRow(int index);
     void growToFit();
-    void tell(const QString& text);
+    /// Shows what @p say says on the message line, said again in a new language.
+    void tell(std::function<QString()> say);
     void showStatus();
 
     QList<TSheetMaterial> m_materials;
@@ -92,8 +103,10 @@ private:
     QList<QLabel*> m_headers;
     QGridLayout* m_grid = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QFormLayout* m_heading = nullptr;
+    QLabel* m_learnedLabel = nullptr;
     QLabel* m_status = nullptr;
-    QString m_message;
+    std::function<QString()> m_message;
     QDate m_today;
     bool m_showing = false;
     bool m_narrow = false;

@@ -137,6 +137,7 @@ public:
     }
     void Focused(TGraphicControl* control) override { send(control, QAccessible::Focus); }
     void Moved(TGraphicControl* control) override { send(control, QAccessible::LocationChanged); }
+    void Renamed(TGraphicControl* control) override { send(control, QAccessible::NameChanged); }
 };
 
 } // namespace

@@ -50,4 +50,9 @@ void AnnounceMoved(TGraphicControl* control)
     tell(control, [](IAnnouncer& a, TGraphicControl* c) { a.Moved(c); });
 }
 
+void AnnounceRenamed(TGraphicControl* control)
+{
+    tell(control, [](IAnnouncer& a, TGraphicControl* c) { a.Renamed(c); });
+}
+
 } // namespace toolkit

@@ -15,6 +15,7 @@ public:
     virtual void StateChanged(TGraphicControl* control) = 0;
     virtual void Focused(TGraphicControl* control) = 0;
     virtual void Moved(TGraphicControl* control) = 0;
+    virtual void Renamed(TGraphicControl* control) = 0;
 
 protected:
     ~IAnnouncer() = default;
@@ -36,5 +37,7 @@ void AnnounceStateChange(TGraphicControl* control);
 void AnnounceFocus(TGraphicControl* control);
 /// @p control has moved on the screen.
 void AnnounceMoved(TGraphicControl* control);
+/// @p control's name (its hint) reads differently now: the program's language changed.
+void AnnounceRenamed(TGraphicControl* control);
 
 } // namespace toolkit

@@ -3,6 +3,9 @@
 
 #include "Announcements.h"
 #include "ISurface.h"
+#include "Language.h"
+
+#include <QEvent>
 
 namespace toolkit {
 
@@ -40,6 +43,34 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height)
     if (m_parent)
         m_parent->ControlMoved(this, old);
     emit PlaceChanged();
+}
+
+void TGraphicControl::SetHint(const QString& hint)
+{
+    m_hint = hint;
+    m_hintContext = nullptr;
+    m_hintSource = nullptr;
+}
+
+void TGraphicControl::SetHintText(const char* context, const char* source)
+{
+    m_hint = Tr(context, source);
+    m_hintContext = context;
+    m_hintSource = source;
+}
+
+bool TGraphicControl::event(QEvent* event)
+{
+    // Sent by the workbench's widgets to their children when the program's language changes.
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_hintSource) {
+            m_hint = Tr(m_hintContext, m_hintSource);
+            AnnounceRenamed(this);
+        }
+        // What the control says of its state is worded in the language too.
+        AnnounceStateChange(this);
+    }
+    return QObject::event(event);
 }
 
 void TGraphicControl::SetVisible(bool visible)

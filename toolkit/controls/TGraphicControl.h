@@ -49,7 +49,11 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
 
     QString Hint() const { return m_hint; }
-    void SetHint(const QString& hint) { m_hint = hint; }
+    void SetHint(const QString& hint);
+    /// The hint as one of the program's texts, @p source (UTF-8, lasting as long as the
+    /// program) of @p context: said in the program's language, and said again, and announced,
+    /// whenever that changes.
+    void SetHintText(const char* context, const char* source);
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show) { m_showHint = show; }
 
@@ -93,6 +97,7 @@ public:
     TEndDragEvent OnEndDrag;
 
 protected:
+    bool event(QEvent* event) override;
     virtual void Paint() {}
     virtual void WndProc(TMessage& message);
     virtual void WMUser(TMessage& message) { Q_UNUSED(message); }
@@ -112,6 +117,8 @@ private:
     bool m_enabled = true;
     bool m_destroying = false;
     QString m_hint;
+    const char* m_hintContext = nullptr;
+    const char* m_hintSource = nullptr;
     bool m_showHint = false;
     TCursor m_cursor = crDefault;
     TCanvas m_canvas{*this};

@@ -37,7 +37,8 @@ public:
 void SetMenuTextDirection(QMenu& menu)
 {
     menu.setLayoutDirection(TextDirection());
-    if (TextDirection() != Qt::RightToLeft)
+    // Once for a menu whose language changes back and forth: the style does nothing left to right.
+    if (TextDirection() != Qt::RightToLeft || dynamic_cast<RightToLeftMenuItems*>(menu.style()))
         return;
     auto* style = new RightToLeftMenuItems;
     style->setParent(&menu);

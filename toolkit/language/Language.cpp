@@ -38,6 +38,31 @@ std::unique_ptr<TDictionary>& current()
     return dictionary;
 }
 
+struct OwnNameOf
+{
+    const char* code;
+    const char* name; // UTF-8
+};
+// In the order of the menu: the school's language, the common one, then the classes' languages.
+constexpr OwnNameOf OwnNames[] = {
+    {"el", "Ελληνικά"}, {"en", "English"}, {"sq", "Shqip"},   {"uk", "Українська"},
+    {"ar", "العربية"},  {"fa", "فارسی"},   {"ka", "ქართული"},
+};
+
+/// The translators installed by the last InstallLanguage(), so that the next one replaces them.
+struct InstalledTexts
+{
+    QTranslator* program = nullptr;
+    std::unique_ptr<QTranslator> qtSystem;
+    std::unique_ptr<QTranslator> qtOwn;
+};
+
+InstalledTexts& installed()
+{
+    static InstalledTexts texts;
+    return texts;
+}
+
 } // namespace
 
 QStringList AvailableLanguages()
@@ -97,8 +122,37 @@ Qt::LayoutDirection TDictionary::TextDirection() const
     return QLocale(m_language).textDirection();
 }
 
+QString OwnName(const QString& language)
+{
+    for (const OwnNameOf& own : OwnNames) {
+        if (language == QLatin1String(own.code))
+            return QString::fromUtf8(own.name);
+    }
+    return language;
+}
+
+QStringList OfferedLanguages()
+{
+    const QStringList available = AvailableLanguages();
+    QStringList offered;
+    for (const OwnNameOf& own : OwnNames) {
+        if (available.contains(QLatin1String(own.code)))
+            offered << QString::fromLatin1(own.code);
+    }
+    for (const QString& language : available) {
+        if (!offered.contains(language))
+            offered << language;
+    }
+    return offered;
+}
+
 void UseLanguage(const QString& language)
 {
+    // The installed translator is the old dictionary's: out of the application before it goes.
+    if (InstalledTexts& texts = installed(); texts.program) {
+        QCoreApplication::removeTranslator(texts.program);
+        texts.program = nullptr;
+    }
     current() = std::make_unique<TDictionary>(language);
 }
 
@@ -115,15 +169,41 @@ void InstallLanguage(QGuiApplication& application)
     // a translation says of its direction. Texts that read from the right are set so one by one.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     const TDictionary& dictionary = CurrentDictionary();
-    if (dictionary.Translator())
-        application.installTranslator(dictionary.Translator());
-    // Qt's own texts (the print dialog, a field's context menu), where this system has them.
-    static QTranslator qtTexts;
-    QCoreApplication::removeTranslator(&qtTexts);
-    if (dictionary.Translator() &&
-        qtTexts.load(QStringLiteral("qtbase_") + dictionary.Language(),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTexts);
+    InstalledTexts& texts = installed();
+    if (texts.program)
+        QCoreApplication::removeTranslator(texts.program);
+    texts.program = dictionary.Translator();
+    // Qt's own texts (the print dialog, a field's context menu): the system's where it has them,
+    // and over them the program's own, which has Greek and the languages the system lacks.
+    // Installed before the program's: the last installed is asked first.
+    for (auto* old : {texts.qtSystem.get(), texts.qtOwn.get()}) {
+        if (old)
+            QCoreApplication::removeTranslator(old);
+    }
+    texts.qtSystem.reset();
+    texts.qtOwn.reset();
+    const QString language = dictionary.Language();
+    if (language != QLatin1String("en")) {
+        auto system = std::make_unique<QTranslator>();
+        if (system->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            application.installTranslator(system.get());
+            texts.qtSystem = std::move(system);
+        }
+        auto own = std::make_unique<QTranslator>();
+        if (own->load(BuiltIn + QStringLiteral("qt_") + language + FileSuffix)) {
+            application.installTranslator(own.get());
+            texts.qtOwn = std::move(own);
+        }
+    }
+    if (texts.program)
+        application.installTranslator(texts.program);
+}
+
+void SwitchLanguage(QGuiApplication& application, const QString& language)
+{
+    UseLanguage(language);
+    InstallLanguage(application);
 }
 
 } // namespace toolkit

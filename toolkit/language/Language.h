@@ -53,13 +53,27 @@ private:
     std::unique_ptr<QTranslator> m_translator;
 };
 
+/// @brief The name of @p language written in itself ("Ελληνικά", "English", "Shqip" ...), as a
+/// pupil who reads it finds it in a list; the code itself for a language without one.
+QString OwnName(const QString& language);
+
+/// @brief The program's languages in the order a menu offers them: Greek, then English, then
+/// the languages of the classes, each once; the made-up language never.
+QStringList OfferedLanguages();
+
 /// @brief Makes @p language the program's, for Tr() and TextDirection(); an unknown code keeps
 /// the native language.
 void UseLanguage(const QString& language);
 
-/// @brief Hands the program's language to @p application: to Qt's own texts (its dialogs) where
-/// Qt has a translation on this system, and to the forms made from layouts.
+/// @brief Hands the program's language to @p application: to the forms made from layouts, and
+/// to Qt's own texts (its dialogs and menus), from the program's own translation of those it
+/// shows before the system's. Replaces what an earlier call installed, so that every window
+/// hears of the change (QEvent::LanguageChange).
 void InstallLanguage(QGuiApplication& application);
+
+/// @brief Changes the program's language while it runs: UseLanguage() and InstallLanguage().
+/// Every widget then receives QEvent::LanguageChange, once the event loop delivers it.
+void SwitchLanguage(QGuiApplication& application, const QString& language);
 
 /// @brief The dictionary of the program's language.
 const TDictionary& CurrentDictionary();
