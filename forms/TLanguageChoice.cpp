@@ -39,7 +39,8 @@ TLanguageChoice::TLanguageChoice(TBrenvikForm& lab) : QObject(&lab), m_lab(lab)
         connect(item, &QAction::triggered, this,
                 [language] { toolkit::Guarded([&language] { Speak(language); }); });
     }
-    connect(m_button, &QToolButton::clicked, this, [this] { toolkit::Guarded([this] { Open(); }); });
+    connect(m_button, &QToolButton::clicked, this,
+            [this] { toolkit::Guarded([this] { Open(); }); });
     connect(&lab, &TBrenvikForm::LanguageChanged, this, &TLanguageChoice::sayTexts);
     sayTexts();
 }

@@ -6,6 +6,8 @@
 #include "Language.h"
 #include "Services.h"
 #include "SheetWords.h"
+#include "TAccessible.h"
+#include "TLanguageChoice.h"
 #include "TSheetCompanion.h"
 #include "TSheetWindow.h"
 #include "UMatterials5.h"
@@ -17,19 +19,19 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QXmlStreamReader>
-
 
 using namespace testsupport;
 
@@ -49,6 +51,7 @@ struct Read
 {
     QString where;
     QString text;
+    bool operator==(const Read&) const = default;
 };
 
 /// Every text a widget and its children show or give a screen reader.
@@ -58,9 +61,8 @@ QList<Read> textsOf(QWidget* root)
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
-        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(
-                                                              widget->metaObject()->className()),
-                                                          widget->objectName());
+        const QString name = QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
         if (widget->isWindow())
             texts << Read{name + QStringLiteral(" caption"), widget->windowTitle()};
         texts << Read{name + QStringLiteral(" hint"), widget->toolTip()}
@@ -146,8 +148,8 @@ TTestCircuit* experiment(Lab& lab)
     auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
     TMatterial* copper = nullptr;
     for (const ExpectedKind& kind : ExpectedKinds) {
-        auto* sample = lab.add<TMatterial>(
-            lab.form->findChild<QAction*>(QString::fromLatin1(kind.command)));
+        auto* sample =
+            lab.add<TMatterial>(lab.form->findChild<QAction*>(QString::fromLatin1(kind.command)));
         if (QLatin1String(kind.row) == QLatin1String("copper"))
             copper = sample;
         else
@@ -192,6 +194,8 @@ private slots:
     void everyTextIsTranslated();
     void helpAndRefusalsAreTranslated_data();
     void helpAndRefusalsAreTranslated();
+    void choosingALanguageSaysEveryTextAgain();
+    void continuedSheetOpensInItsLanguage();
     void arabicMenuReadsFromTheRightAtItsPlace();
     void benchIsTheSamePictureInEveryLanguage();
     void everyCharacterHasAGlyph();
@@ -263,8 +267,8 @@ void TestLanguages::helpAndRefusalsAreTranslated()
     program.start(QStringLiteral(BRENVIK_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), status);
-    const QString said =
-        QString::fromUtf8(status == 0 ? program.readAllStandardOutput() : program.readAllStandardError());
+    const QString said = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
+                                                       : program.readAllStandardError());
     // Left of the markers: the program's name, the options and their values as typed.
     static const QRegularExpression syntax(
         QStringLiteral("brenvik|--?[a-z]+|<N\\|fit>|<\\[~.*?~\\]>|'[^']*'|«[^»]*»|Qt"));
@@ -272,6 +276,132 @@ void TestLanguages::helpAndRefusalsAreTranslated()
     rest.remove(syntax);
     QVERIFY2(!hasLetters(rest), qPrintable(QStringLiteral("read without the translations:\n") +
                                            said + QStringLiteral("\nleft: ") + rest));
+}
+
+/// What a pupil has on the bench and the sheet, and everything they read there.
+struct Seen
+{
+    QImage window;
+    TSheetState sheet;
+    QList<Read> texts;
+    QList<Read> languageNames;
+};
+
+Seen seen(Lab& lab, TSheetCompanion& companion, TLanguageChoice& choice)
+{
+    Seen now{lab.form->grab().toImage(), companion.Session().State(), {}, textsOf(choice.Menu())};
+    // Kept with the sheet: the rest of it must stay as it was.
+    now.sheet.Language.clear();
+    // The window's children: the sheet and the menus among them.
+    const QString today = sheetwords::LongDate(QDate::currentDate());
+    for (const Read& read : textsOf(lab.form) + accessibleTextsOf(lab.bench())) {
+        // A date is not a text, and the languages' names are their own.
+        if (read.text != today && !now.languageNames.contains(read))
+            now.texts << read;
+    }
+    now.texts << Read{QStringLiteral("message box caption"), toolkit::Services::ApplicationTitle()}
+              << Read{QStringLiteral("sheet's message line"), companion.Sheet()->StatusText()};
+    return now;
+}
+
+QStringList textsRead(const QList<Read>& texts)
+{
+    QStringList read;
+    for (const Read& text : texts)
+        read << text.where + QStringLiteral(": ") + text.text;
+    return read;
+}
+
+void TestLanguages::choosingALanguageSaysEveryTextAgain()
+{
+    QTemporaryDir home;
+    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+    QList<QObject*> renamed;
+    toolkit::SetAnnouncementRecorder([&renamed](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged)
+            renamed << event->object();
+    });
+    const auto unheard = qScopeGuard([] {
+        toolkit::SetAnnouncementRecorder({});
+        qunsetenv("XDG_STATE_HOME");
+    });
+    Lab lab;
+    auto* choice = new TLanguageChoice(*lab.form);
+    auto* companion = new TSheetCompanion(*lab.form);
+    TSheetWindow* sheet = companion->Sheet();
+    experiment(lab);
+    QTest::keyClicks(sheet->NameEdit, QStringLiteral("Eleni"));
+    QTest::keyClick(sheet->Row(3).Prediction, Qt::Key_Down);
+    QVERIFY(sheet->SavePdf());
+    const Seen greek = seen(lab, *companion, *choice);
+    QCOMPARE(greek.sheet.Name, QStringLiteral("Eleni"));
+    QVERIFY(greek.sheet.Rows()[2].Observed());
+
+    QStringList languages = toolkit::OfferedLanguages();
+    languages.removeAll(toolkit::NativeLanguage);
+    languages << toolkit::PseudoLanguage << toolkit::NativeLanguage;
+    for (const QString& language : std::as_const(languages)) {
+        renamed.clear();
+        choice->Choose(language);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(toolkit::CurrentDictionary().Language(), language);
+        const Seen now = seen(lab, *companion, *choice);
+        // The pupil's work and the bench, exactly as they were.
+        QVERIFY2(now.window == greek.window, qPrintable(language + QStringLiteral(": the bench")));
+        QCOMPARE(now.sheet, greek.sheet);
+        QCOMPARE(companion->Session().State().Language, language);
+        QCOMPARE(textsRead(now.languageNames), textsRead(greek.languageNames));
+        for (QAction* item : choice->Menu()->actions())
+            QCOMPARE(item->isChecked(), item->data().toString() == language);
+        // Directions follow the language; the bench is never mirrored.
+        QCOMPARE(sheet->layoutDirection(), toolkit::TextDirection());
+        QCOMPARE(choice->Menu()->layoutDirection(), toolkit::TextDirection());
+        QCOMPARE(lab.form->Substancespopup->layoutDirection(), toolkit::TextDirection());
+        QCOMPARE(lab.form->layoutDirection(), Qt::LeftToRight);
+        // A screen reader hears every object on the bench renamed.
+        for (toolkit::TGraphicControl* object : lab.objects<toolkit::TGraphicControl>())
+            QVERIFY2(renamed.contains(object),
+                     qPrintable(language + QStringLiteral(": ") + object->Hint()));
+        if (language == toolkit::PseudoLanguage)
+            expectAllMarked(now.texts);
+        else if (language == toolkit::NativeLanguage)
+            QCOMPARE(textsRead(now.texts), textsRead(greek.texts));
+        else
+            QVERIFY(now.texts.size() == greek.texts.size());
+    }
+}
+
+void TestLanguages::continuedSheetOpensInItsLanguage()
+{
+    QTemporaryDir home;
+    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+    {
+        // A pupil writes in Ukrainian, then the program ends.
+        Lab lab;
+        auto* choice = new TLanguageChoice(*lab.form);
+        auto* companion = new TSheetCompanion(*lab.form);
+        choice->Choose(QStringLiteral("uk"));
+        QCoreApplication::sendPostedEvents();
+        QTest::keyClicks(companion->Sheet()->NameEdit, QStringLiteral("Oksana"));
+        companion->Session().Finish();
+    }
+    speak(toolkit::NativeLanguage);
+    Lab lab;
+    new TLanguageChoice(*lab.form);
+    auto* companion = new TSheetCompanion(*lab.form);
+    const QList<TSheetSummary> waiting = companion->Session().Waiting();
+    QCOMPARE(waiting.size(), 1);
+    QCOMPARE(toolkit::CurrentDictionary().Language(), toolkit::NativeLanguage);
+    companion->Session().Continue(waiting.first().Path);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(toolkit::CurrentDictionary().Language(), QStringLiteral("uk"));
+    QCOMPARE(companion->Sheet()->NameEdit->text(), QStringLiteral("Oksana"));
+    QCOMPARE(lab.form->windowTitle(), toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
+    QVERIFY(lab.form->windowTitle() != QStringLiteral("Ηλεκτρική αγωγιμότητα"));
+    // A new sheet goes on in the language spoken.
+    companion->Session().StartNew();
+    QCOMPARE(companion->Session().State().Language, QStringLiteral("uk"));
+    qunsetenv("XDG_STATE_HOME");
 }
 
 void TestLanguages::arabicMenuReadsFromTheRightAtItsPlace()
@@ -318,10 +448,10 @@ void TestLanguages::arabicMenuReadsFromTheRightAtItsPlace()
             ends << left + metrics.horizontalAdvance(action->text());
         }
         const auto [shortest, longest] = std::minmax_element(ends.begin(), ends.end());
-        QVERIFY2(*longest - *shortest <= 3,
-                 qPrintable(QStringLiteral("the items' texts end at %1 .. %2")
-                                .arg(*shortest)
-                                .arg(*longest)));
+        QVERIFY2(
+            *longest - *shortest <= 3,
+            qPrintable(
+                QStringLiteral("the items' texts end at %1 .. %2").arg(*shortest).arg(*longest)));
     }
 }
 
@@ -371,7 +501,8 @@ void TestLanguages::everyCharacterHasAGlyph()
                                             reader.name() == QLatin1String("translation")))
                 texts << reader.readElementText();
         }
-        QVERIFY2(!reader.hasError(), qPrintable(name + QStringLiteral(": ") + reader.errorString()));
+        QVERIFY2(!reader.hasError(),
+                 qPrintable(name + QStringLiteral(": ") + reader.errorString()));
     }
     QVERIFY(texts.size() > 100);
 
@@ -390,8 +521,8 @@ void TestLanguages::everyCharacterHasAGlyph()
             }
         }
     }
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("drawn as boxes:\n") +
-                                           missing.join(QLatin1Char('\n'))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("drawn as boxes:\n") + missing.join(QLatin1Char('\n'))));
 }
 
 BRENVIK_TEST_MAIN(TestLanguages)

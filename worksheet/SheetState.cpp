@@ -120,15 +120,16 @@ std::optional<TSheetState> TSheetState::FromJson(const QByteArray& json,
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(why, QT_TRANSLATE_NOOP("TSheetState", "δεν είναι ολόκληρο ή είναι χαλασμένο"));
+        return refuse(why,
+                      QT_TRANSLATE_NOOP("TSheetState", "δεν είναι ολόκληρο ή είναι χαλασμένο"));
     const QJsonObject sheet = document.object();
     const QJsonValue version = sheet.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != Version)
-        return refuse(why, version.isDouble() && version.toDouble() > Version
-                               ? QT_TRANSLATE_NOOP("TSheetState",
-                                                   "γράφτηκε από νεότερη έκδοση του προγράμματος")
-                               : QT_TRANSLATE_NOOP("TSheetState",
-                                                   "δεν έχει έκδοση που γνωρίζει το πρόγραμμα"));
+        return refuse(
+            why,
+            version.isDouble() && version.toDouble() > Version
+                ? QT_TRANSLATE_NOOP("TSheetState", "γράφτηκε από νεότερη έκδοση του προγράμματος")
+                : QT_TRANSLATE_NOOP("TSheetState", "δεν έχει έκδοση που γνωρίζει το πρόγραμμα"));
     const QJsonValue name = sheet.value(QStringLiteral("name"));
     const QJsonValue className = sheet.value(QStringLiteral("class"));
     const QJsonValue learned = sheet.value(QStringLiteral("learned"));

@@ -52,7 +52,7 @@ public:
 
     QString Name;
     QString ClassName;
-    QString Learned; ///< "Τι έμαθα;"
+    QString Learned;  ///< "Τι έμαθα;"
     QString Language; ///< the code of the language the program spoke for the sheet; may be empty
     /// Whether anything changed since the sheet was last written as a PDF.
     bool ChangedSincePdf = false;

@@ -104,9 +104,8 @@ TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetSession& sessi
     window->addWidget(m_scroll);
     connectEditors();
     connect(&m_session, &TSheetSession::SheetReplaced, this, &TSheetWindow::showState);
-    connect(&m_session, &TSheetSession::NoticeChanged, this, [this] {
-        tell([notice = m_session.Notice()] { return notice; });
-    });
+    connect(&m_session, &TSheetSession::NoticeChanged, this,
+            [this] { tell([notice = m_session.Notice()] { return notice; }); });
     connect(&m_session, &TSheetSession::RowObserved, this, &TSheetWindow::showRow);
     connect(&m_session, &TSheetSession::SaveProblemChanged, this, &TSheetWindow::showStatus);
     sayTexts();
@@ -313,8 +312,7 @@ void TSheetWindow::sayTexts()
         describe(row.Prediction, material, sheetwords::PredictionHeader());
         describe(row.Observation, material, sheetwords::ObservationHeader());
         for (int choice = 0; choice < ConclusionChoices.size(); ++choice)
-            row.Conclusion->setItemText(choice,
-                                        sheetwords::Conclusion(ConclusionChoices[choice]));
+            row.Conclusion->setItemText(choice, sheetwords::Conclusion(ConclusionChoices[choice]));
         describe(row.Conclusion, material, sheetwords::ConclusionHeader());
         row.Note->setText(sheetwords::Unconfirmed());
         row.Note->setAccessibleName(
@@ -453,7 +451,9 @@ void TSheetWindow::Print()
         });
         break;
     case toolkit::TPrintOutcome::Unavailable:
-        tell([] { return Tr("TSheetWindow", "Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή."); });
+        tell([] {
+            return Tr("TSheetWindow", "Η εκτύπωση δεν είναι διαθέσιμη σε αυτόν τον υπολογιστή.");
+        });
         break;
     }
 }

@@ -71,7 +71,8 @@ QStringList AvailableLanguages()
     const QStringList files =
         QDir(BuiltIn).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files);
     for (const QString& file : files)
-        languages << file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size());
+        languages << file.mid(FilePrefix.size(),
+                              file.size() - FilePrefix.size() - FileSuffix.size());
     languages.removeAll(PseudoLanguage);
     languages.sort();
     languages.removeDuplicates();
