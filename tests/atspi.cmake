@@ -11,3 +11,8 @@ set_tests_properties(program_atspi_worksheet PROPERTIES SKIP_RETURN_CODE 77 TIME
 add_test(NAME program_atspi_languages
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --languages)
 set_tests_properties(program_atspi_languages PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# From a Greek start, each language chosen on the tool panel with the lamp lit: every name read
+# in the new language, the bench's pixels and the sheet's entries as they were.
+add_test(NAME program_atspi_language_button
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --language-button)
+set_tests_properties(program_atspi_language_button PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

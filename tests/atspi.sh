@@ -5,7 +5,8 @@
 # on, and a pyatspi client (atspi_reader.py) that walks the tree while it works the program with
 # the keyboard alone. With --worksheet, the pupil's worksheet opens beside the laboratory and the
 # reader fills it in by the keyboard too. With --languages, atspi_languages.py starts the program
-# in each language and reads its names. Exits 77 (skipped) when a tool is missing.
+# in each language and reads its names; with --language-button, atspi_language_button.py chooses
+# each language from the running program's tool panel. Exits 77 (skipped) when a tool is missing.
 set -eu
 
 program="$(realpath "$1")"
@@ -14,6 +15,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 case "$options" in
 --languages) name=program_atspi_languages ;;
+--language-button) name=program_atspi_language_button ;;
 *) name=program_atspi${options:+_worksheet} ;;
 esac
 . "$here/xsession.sh"
@@ -28,13 +30,17 @@ start_display
 launcher_pid=$!
 trap 'stop_process "$launcher_pid"; stop_display' EXIT
 
-# The languages' reader starts the program itself, once for each language.
-if [ "$options" = "--languages" ]; then
-    PYTHONPATH="$here" "$python" "$here/atspi_languages.py" "$program" "$here/../translations" ||
+# The languages' readers start the program themselves.
+case "$options" in
+--languages | --language-button)
+    reader="atspi_languages.py"
+    [ "$options" = "--languages" ] || reader="atspi_language_button.py"
+    PYTHONPATH="$here" "$python" "$here/$reader" "$program" "$here/../translations" ||
         fail "see above"
     echo "$name: passed"
     exit 0
-fi
+    ;;
+esac
 
 # A home of its own: the worksheet keeps its state there.
 home="$(mktemp -d)"
