@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program and uses it as a pupil would, with real input: the window with its
 # Greek caption, the materials menu beside the tool panel, a circuit and a copper strip from the
-# menu, the strip seated, the switch closed and the lamp lit, an iron strip thrown into the bin.
+# menu, the strip seated, the switch closed and the lamp lit, English chosen on the language
+# button and Greek again, an iron strip thrown into the bin.
 # Screenshots go to the output folder. Where the program runs is the third argument:
 #   x11       its own Xvfb, no window manager (the default);
 #   wayland   natively on Wayland, in a Weston nested in the Xvfb (the fourth argument: the
@@ -182,6 +183,46 @@ done
 
 # The window as a pupil sees it, for the README.
 convert "$out/lit.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
+
+# The language button below the panel's two: English chosen from its menu with the keys, then
+# Greek again. The caption follows at once; the bench, its strip and lit lamp stay as they were.
+caption() {
+    case "$platform" in
+        x11 | wine) xdotool getwindowname "$window" ;;
+        xwayland) DISPLAY="$xwayland_display" xdotool getwindowname "$xwindow" ;;
+        wayland) sed -n 's/.*set_title("\(.*\)").*/\1/p' "$out/wayland-requests.log" | tail -n 1 ;;
+    esac
+}
+bench_pixels() {
+    convert "$out/$1.png" -crop "540x343+$((X + 36))+$Y" +repage rgb:- | md5sum
+}
+choose_language() { # Down presses in the menu of languages, the caption then expected
+    pointer 18 100 click 1
+    sleep 0.7
+    xdotool key --repeat "$1" --delay 50 Down
+    xdotool key Return
+    pointer 18 200
+    tries=50
+    until [ "$(caption)" = "$2" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "the caption reads '$(caption)', not '$2'"
+        sleep 0.2
+    done
+    # Once the menu has gone from the screen.
+    tries=50
+    until shot language && [ "$(bench_pixels language)" = "$(bench_pixels greek)" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] ||
+            fail "the bench changed when '$2' was chosen: see $out/greek.png, $out/language.png"
+        sleep 0.2
+    done
+}
+# The pointer on the panel, out of the bench's pictures (Weston draws it into them).
+pointer 18 200
+sleep 0.5
+shot greek
+choose_language 2 "Electrical conductivity"
+choose_language 1 "Ηλεκτρική αγωγιμότητα"
 
 if [ "$platform" = wine ]; then
     # The click's bound through Windows' own sound API: the window answers the next click once
