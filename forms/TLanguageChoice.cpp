@@ -47,7 +47,6 @@ TLanguageChoice::TLanguageChoice(TBrenvikForm& lab) : QObject(&lab), m_lab(lab)
 
 void TLanguageChoice::Open()
 {
-    markSpoken();
     // Beside the panel at the button's height, as the materials menu opens beside its own.
     const QPoint client(m_lab.ScrollBoxPanel->width() + 2, m_button->y() + 2);
     m_menu->exec(toolkit::ScreenPoint(m_lab.windowHandle(), client));

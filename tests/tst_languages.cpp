@@ -4,6 +4,7 @@
 // them is one the translations miss), Arabic texts read from the right, and the laboratory itself
 // is the same picture in every language.
 #include "Language.h"
+#include "ScriptFonts.h"
 #include "Services.h"
 #include "SheetWords.h"
 #include "TAccessible.h"
@@ -19,12 +20,15 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -194,6 +198,8 @@ private slots:
     void everyTextIsTranslated();
     void helpAndRefusalsAreTranslated_data();
     void helpAndRefusalsAreTranslated();
+    void languageButtonOpensTheLanguagesInTheirOwnNames_data();
+    void languageButtonOpensTheLanguagesInTheirOwnNames();
     void choosingALanguageSaysEveryTextAgain();
     void continuedSheetOpensInItsLanguage();
     void arabicMenuReadsFromTheRightAtItsPlace();
@@ -276,6 +282,64 @@ void TestLanguages::helpAndRefusalsAreTranslated()
     rest.remove(syntax);
     QVERIFY2(!hasLetters(rest), qPrintable(QStringLiteral("read without the translations:\n") +
                                            said + QStringLiteral("\nleft: ") + rest));
+}
+
+void TestLanguages::languageButtonOpensTheLanguagesInTheirOwnNames_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << QStringLiteral("mouse");
+    QTest::newRow("finger") << QStringLiteral("finger");
+    QTest::newRow("keyboard") << QStringLiteral("keyboard");
+}
+
+void TestLanguages::languageButtonOpensTheLanguagesInTheirOwnNames()
+{
+    QFETCH(QString, how);
+    Lab lab;
+    auto* choice = new TLanguageChoice(*lab.form);
+    toolkit::TSpeedButton* button = choice->Button();
+    // Below the panel's own two, which keep their places, and after them in the Tab order.
+    QCOMPARE(lab.form->CleanSB->geometry(), QRect(1, 1, 34, 34));
+    QCOMPARE(lab.form->SubstancesSB->geometry(), QRect(1, 37, 34, 34));
+    QVERIFY(button->y() > lab.form->Bevel2->geometry().bottom() + 2);
+    QVERIFY(lab.form->findChild<QFrame*>(QStringLiteral("AddedButtonsLine")));
+    QCOMPARE(lab.form->SubstancesSB->nextInFocusChain(), button);
+    QCOMPARE(button->toolTip(), QStringLiteral("Γλώσσα"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Γλώσσα"));
+
+    QStringList items;
+    QStringList checked;
+    QPoint opened;
+    whenPopupOpens([&](QWidget* popup) {
+        opened = popup->geometry().topLeft();
+        for (QAction* item : choice->Menu()->actions()) {
+            items << item->text();
+            if (item->isChecked())
+                checked << item->text();
+        }
+        popup->close();
+    });
+    const QPoint middle = button->rect().center();
+    if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+    } else if (how == QLatin1String("finger")) {
+        static QPointingDevice* screen =
+            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        const QPoint at = button->mapTo(lab.form, middle);
+        QTest::touchEvent(lab.window(), screen).press(0, at, lab.window());
+        QTest::touchEvent(lab.window(), screen).release(0, at, lab.window());
+    } else {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+    QTRY_VERIFY(!items.isEmpty());
+    QCOMPARE(items, (QStringList{"Ελληνικά", "English", "Shqip", "Українська", "العربية", "فارسی",
+                                 "ქართული"}));
+    QCOMPARE(checked, QStringList{QStringLiteral("Ελληνικά")});
+    // Beside the panel, level with the button.
+    const QPoint expected =
+        lab.form->mapToGlobal(QPoint(lab.form->ScrollBoxPanel->width() + 2, button->y() + 2));
+    QCOMPARE(opened, expected);
 }
 
 /// What a pupil has on the bench and the sheet, and everything they read there.
@@ -476,53 +540,140 @@ void TestLanguages::benchIsTheSamePictureInEveryLanguage()
     }
 }
 
-void TestLanguages::everyCharacterHasAGlyph()
-{
-    const QByteArray packages = qgetenv("BRENVIK_PACKAGED_FONTS");
-    if (packages.isEmpty())
-        QSKIP("run by packaged_fonts.sh, which leaves the package's fonts alone in sight");
-    // The package's fonts, and the generic names Qt gives them.
-    QStringList families = QFontDatabase::families();
-    for (const char* generic : {"Sans Serif", "Serif", "Monospace"})
-        families.removeAll(QString::fromLatin1(generic));
-    QVERIFY2(!families.isEmpty() && families.filter(QStringLiteral("DejaVu")) == families,
-             qPrintable(families.join(QStringLiteral(", "))));
+namespace {
 
-    // Every text of every translation, and the Greek they are made from.
-    QStringList texts;
-    const QDir folder(QStringLiteral(BRENVIK_TRANSLATIONS));
-    for (const QString& name : folder.entryList({QStringLiteral("brenvik_*.ts")})) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
+/// The language a translation is for, by its file's name: "brenvik_fa.ts", "qt/qt_fa.ts" -> "fa".
+QString languageOfFile(const QString& path)
+{
+    return QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+}
+
+/// Every text of every translation under @p folder, Qt's own among them, and the texts they are
+/// made from, by the language in the file's name.
+void readTranslations(const QString& folder, QMap<QString, QStringList>& texts)
+{
+    QDirIterator files(folder, {QStringLiteral("*.ts")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QStringList& language = texts[languageOfFile(path)];
         QXmlStreamReader reader(&file);
         while (!reader.atEnd()) {
             reader.readNext();
             if (reader.isStartElement() && (reader.name() == QLatin1String("source") ||
                                             reader.name() == QLatin1String("translation")))
-                texts << reader.readElementText();
+                language << reader.readElementText(QXmlStreamReader::IncludeChildElements);
         }
         QVERIFY2(!reader.hasError(),
-                 qPrintable(name + QStringLiteral(": ") + reader.errorString()));
+                 qPrintable(path + QStringLiteral(": ") + reader.errorString()));
     }
-    QVERIFY(texts.size() > 100);
+}
 
-    // In the windows' font and in the one the worksheet's PDF is written in.
-    const QList<QFont> fonts{QApplication::font(), QFont(QStringLiteral("DejaVu Sans"))};
-    QStringList missing;
-    for (const QFont& font : fonts) {
-        for (const QString& text : std::as_const(texts)) {
-            QTextLayout layout(text, font);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            for (const QGlyphRun& run : layout.glyphRuns()) {
-                if (run.glyphIndexes().contains(0))
-                    missing << QStringLiteral("%1 (%2)").arg(text, run.rawFont().familyName());
-            }
+/// @p text laid out in one line in @p font.
+std::unique_ptr<QTextLayout> laidOut(const QString& text, const QFont& font)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
+/// Where @p text in @p font is drawn as boxes: in no font in sight has a glyph for it.
+QStringList boxesIn(const QString& text, const QFont& font)
+{
+    QStringList boxes;
+    for (const QGlyphRun& run : laidOut(text, font)->glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            boxes
+                << QStringLiteral("drawn as boxes: %1 (%2)").arg(text, run.rawFont().familyName());
+    }
+    return boxes;
+}
+
+/// A letter of the language's own script; Latin and Greek are the program's names and codes,
+/// which the desktop's family draws.
+bool ownScriptLetter(QChar c)
+{
+    return c.isLetter() && c.script() != QChar::Script_Latin && c.script() != QChar::Script_Greek &&
+           c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited;
+}
+
+/// The first letter of @p text's own script that @p font draws in another family than @p family,
+/// which is there for them (a letter @p family lacks, left to DejaVu's); none when all are.
+QStringList letterNotIn(const QString& text, const QFont& font, const QString& family)
+{
+    const auto layout = laidOut(text, font);
+    for (int i = 0; i < text.size(); ++i) {
+        if (!ownScriptLetter(text[i]))
+            continue;
+        for (const QGlyphRun& run : layout->glyphRuns(i, 1)) {
+            if (run.rawFont().familyName() != family)
+                return {QStringLiteral("U+%1 drawn in %2, not in %3: %4")
+                            .arg(text[i].unicode(), 4, 16, QLatin1Char('0'))
+                            .arg(run.rawFont().familyName(), family, text)};
         }
     }
-    QVERIFY2(missing.isEmpty(),
-             qPrintable(QStringLiteral("drawn as boxes:\n") + missing.join(QLatin1Char('\n'))));
+    return {};
+}
+
+} // namespace
+
+void TestLanguages::everyCharacterHasAGlyph()
+{
+    const QByteArray packages = qgetenv("BRENVIK_PACKAGED_FONTS");
+    if (packages.isEmpty())
+        QSKIP("run by packaged_fonts.sh, which leaves the package's fonts alone in sight");
+    // The package's fonts, and the generic names Qt gives them: DejaVu, and the script fonts with
+    // the rest of their package (fonts-noto-ui-core: "Noto Sans Arabic UI", "Noto Sans Thai UI"
+    // ...).
+    QStringList families = QFontDatabase::families();
+    for (const char* generic : {"Sans Serif", "Serif", "Monospace"})
+        families.removeAll(QString::fromLatin1(generic));
+    static const QRegularExpression packaged(QStringLiteral("^(DejaVu .*|Noto .* UI)$"));
+    QVERIFY2(!families.isEmpty() && families.filter(packaged) == families,
+             qPrintable(families.join(QStringLiteral(", "))));
+
+    QMap<QString, QStringList> texts;
+    readTranslations(QStringLiteral(BRENVIK_TRANSLATIONS), texts);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& language : toolkit::AvailableLanguages()) {
+        QVERIFY2(language == toolkit::NativeLanguage || language == toolkit::PseudoLanguage ||
+                     texts.value(language).size() > 100,
+                 qPrintable(language));
+    }
+
+    // Each language's texts in the font its windows show it in, and in the worksheet PDF's.
+    const QFont desktop = QApplication::font();
+    const auto desktopAgain =
+        qScopeGuard([] { toolkit::UseScriptFont(*qApp, toolkit::NativeLanguage); });
+    QFont page(QStringLiteral("DejaVu Sans"));
+    QFont pageHeading = page;
+    pageHeading.setBold(true);
+    QStringList faults;
+    for (auto language = texts.cbegin(); language != texts.cend(); ++language) {
+        const QStringList script = toolkit::ScriptFontFamilies(language.key());
+        for (const QString& family : script) {
+            if (!families.contains(family))
+                faults << QStringLiteral("%1: %2 is not in sight: its package is not in "
+                                         "debian/control's Depends")
+                              .arg(language.key(), family);
+        }
+        toolkit::UseScriptFont(*qApp, language.key());
+        const QFont windows = QApplication::font();
+        for (const QString& text : language.value()) {
+            for (const QFont& font : {windows, page, pageHeading})
+                faults << boxesIn(text, font);
+            if (!script.isEmpty())
+                faults << letterNotIn(text, windows, script.constFirst());
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    toolkit::UseScriptFont(*qApp, toolkit::NativeLanguage);
+    QCOMPARE(QApplication::font(), desktop);
 }
 
 BRENVIK_TEST_MAIN(TestLanguages)

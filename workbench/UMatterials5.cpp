@@ -272,7 +272,7 @@ void TMatterial::WMUser(TMessage& message)
 
 QString TMatterial::StateText() const
 {
-    //: What a screen reader says of a strip: "Sample: Copper, free on the bench".
+    //: What a screen reader says of a strip: "Sample: Copper, lying on the bench".
     return Tr("TMatterial", "Δείγμα: %1, %2")
         .arg(Hint(), FCircuit ? Tr("TMatterial", "στις επαφές ενός κυκλώματος")
                               : Tr("TMatterial", "ελεύθερο στον πάγκο"));
