@@ -14,7 +14,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-fonts-dejavu-core"
+fonts-dejavu-core fonts-noto-ui-core"
 if [ "${1:-}" = "--tests" ]; then
     PACKAGES="$PACKAGES
 xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils openbox xdotool imagemagick weston xwayland

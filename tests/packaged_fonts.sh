@@ -10,9 +10,16 @@ shift
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT INT TERM
 mkdir "$work/fonts"
-packages="$(sed -n '/^Depends:/,/^[A-Z][a-z-]*:/p' "$control" | grep -o 'fonts-[a-z0-9.+-]*' || true)"
+# The Depends field and its continuation lines, not the field after it.
+packages="$(sed -n '/^Depends:/,/^[A-Z][a-z-]*:/{/^Depends:/p;/^[[:space:]]/p}' "$control" |
+    grep -o 'fonts-[a-z0-9.+-]*' || true)"
 [ -n "$packages" ] || { echo "packaged_fonts: no font package among the dependencies"; exit 1; }
 for package in $packages; do
+    # A package missing here would leave its fonts out in silence, and the texts to another font.
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || {
+        echo "packaged_fonts: $package is not installed (scripts/setup.sh installs it)"
+        exit 1
+    }
     dpkg -L "$package" | grep -E '\.(ttf|otf|ttc|pfb)$' | while read -r file; do
         ln -s "$file" "$work/fonts/"
     done

@@ -45,7 +45,7 @@ done
 run --lang xx
 [ "$status" -eq 2 ] || fail "--lang xx: exit status $status"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--lang xx: more than one line: $(cat "$work/err")"
-grep -qx "brenvik: Unknown language 'xx'. Available: ar, el, en, sq, uk." "$work/err" ||
+grep -qx "brenvik: Unknown language 'xx'. Available: ar, el, en, fa, ka, sq, uk." "$work/err" ||
     fail "--lang xx: $(cat "$work/err")"
 # Greek, where the desktop asks for a language the program lacks.
 LANGUAGE=de run --help

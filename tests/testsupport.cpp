@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "Pictures.h"
+#include "SheetStore.h"
 #include "TDragManager.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <qpa/qplatformbackingstore.h>
 
@@ -60,6 +63,35 @@ void quietPlatformWarnings()
 }
 
 } // namespace
+
+PrivateFolders::PrivateFolders()
+{
+    qputenv("HOME", m_dir.path().toUtf8());
+    qputenv("XDG_STATE_HOME", (m_dir.path() + QStringLiteral("/state")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(stateFolder()).removeRecursively();
+}
+
+PrivateFolders::~PrivateFolders()
+{
+    QDir(stateFolder()).removeRecursively();
+}
+
+QString PrivateFolders::stateFolder() const
+{
+    return StateFolder();
+}
+
+QStringList PrivateFolders::sheets() const
+{
+    return QDir(stateFolder()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+}
+
+bool PrivateFolders::documentsArePrivate() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) == documents();
+}
 
 Lab::Lab()
 {

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -66,6 +67,28 @@ private:
     std::unique_ptr<toolkit::ISoundPlayer> m_sound;
     std::unique_ptr<toolkit::IMessageBox> m_messageBox;
     std::unique_ptr<toolkit::IErrorBox> m_errorBox;
+};
+
+/// A home and a state folder of the test's own, for as long as the object lives. Windows keeps
+/// the state in the profile's application data, whatever the environment says: there the tests
+/// use Qt's test folder instead, emptied before and after.
+class PrivateFolders
+{
+public:
+    PrivateFolders();
+    ~PrivateFolders();
+    Q_DISABLE_COPY(PrivateFolders)
+
+    QString stateFolder() const;
+    QString oldSheet() const { return stateFolder() + QStringLiteral("/worksheet.json"); }
+    QStringList sheets() const;
+    QString documents() const { return m_dir.path() + QStringLiteral("/Documents"); }
+    /// Whether the sheet's PDFs go to documents(): Windows takes its Documents folder from the
+    /// user's profile, never from HOME.
+    bool documentsArePrivate() const;
+
+private:
+    QTemporaryDir m_dir;
 };
 
 /// The real laboratory window, shown and exposed, with recorders.

@@ -228,10 +228,10 @@ void TestCommandLine::saidInTheLanguage_data()
     // An unknown language: one line, in the desktop's language, naming those there are.
     QTest::newRow("an unknown language")
         << QStringList{"en"} << QStringList{"--lang", "xx", "--whiteboard"}
-        << "brenvik: Unknown language 'xx'. Available: ar, el, en, sq, uk.\n" << true;
+        << "brenvik: Unknown language 'xx'. Available: ar, el, en, fa, ka, sq, uk.\n" << true;
     QTest::newRow("a language's region is not a code")
         << QStringList{} << QStringList{"--lang=en-US"}
-        << "brenvik: Άγνωστη γλώσσα «en-US». Διαθέσιμες: ar, el, en, sq, uk.\n" << true;
+        << "brenvik: Άγνωστη γλώσσα «en-US». Διαθέσιμες: ar, el, en, fa, ka, sq, uk.\n" << true;
 }
 
 void TestCommandLine::saidInTheLanguage()

@@ -27,12 +27,14 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QXmlStreamReader>
@@ -376,19 +378,28 @@ QStringList textsRead(const QList<Read>& texts)
     return read;
 }
 
+/// The text of the newest PDF in @p folder; empty where poppler's pdftotext is missing.
+QString newestPdfText(const QString& folder)
+{
+    const QFileInfoList pdfs =
+        QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+    if (pdfs.isEmpty())
+        return QString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdfs.first().filePath(), QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 void TestLanguages::choosingALanguageSaysEveryTextAgain()
 {
-    QTemporaryDir home;
-    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+    PrivateFolders folders;
     QList<QObject*> renamed;
     toolkit::SetAnnouncementRecorder([&renamed](QAccessibleEvent* event) {
         if (event->type() == QAccessible::NameChanged)
             renamed << event->object();
     });
-    const auto unheard = qScopeGuard([] {
-        toolkit::SetAnnouncementRecorder({});
-        qunsetenv("XDG_STATE_HOME");
-    });
+    const auto unheard = qScopeGuard([] { toolkit::SetAnnouncementRecorder({}); });
     Lab lab;
     auto* choice = new TLanguageChoice(*lab.form);
     auto* companion = new TSheetCompanion(*lab.form);
@@ -433,12 +444,23 @@ void TestLanguages::choosingALanguageSaysEveryTextAgain()
         else
             QVERIFY(now.texts.size() == greek.texts.size());
     }
+    // The PDF from then on, in the language chosen.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        !folders.documentsArePrivate())
+        return;
+    choice->Choose(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(sheet->SavePdf());
+    const QString pdf = newestPdfText(folders.documents());
+    QVERIFY2(pdf.contains(QStringLiteral("Worksheet")) &&
+                 pdf.contains(QStringLiteral("Copper strip")) &&
+                 !pdf.contains(QStringLiteral("Φύλλο")),
+             qPrintable(pdf));
 }
 
 void TestLanguages::continuedSheetOpensInItsLanguage()
 {
-    QTemporaryDir home;
-    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+    PrivateFolders folders;
     {
         // A pupil writes in Ukrainian, then the program ends.
         Lab lab;
@@ -465,7 +487,6 @@ void TestLanguages::continuedSheetOpensInItsLanguage()
     // A new sheet goes on in the language spoken.
     companion->Session().StartNew();
     QCOMPARE(companion->Session().State().Language, QStringLiteral("uk"));
-    qunsetenv("XDG_STATE_HOME");
 }
 
 void TestLanguages::arabicMenuReadsFromTheRightAtItsPlace()
@@ -580,14 +601,14 @@ std::unique_ptr<QTextLayout> laidOut(const QString& text, const QFont& font)
     return layout;
 }
 
-/// Where @p text in @p font is drawn as boxes: in no font in sight has a glyph for it.
+/// Where @p text in @p font is drawn as boxes, no font in sight having a glyph for it.
 QStringList boxesIn(const QString& text, const QFont& font)
 {
     QStringList boxes;
     for (const QGlyphRun& run : laidOut(text, font)->glyphRuns()) {
+        const QString family = run.rawFont().familyName();
         if (run.glyphIndexes().contains(0))
-            boxes
-                << QStringLiteral("drawn as boxes: %1 (%2)").arg(text, run.rawFont().familyName());
+            boxes << QStringLiteral("drawn as boxes: %1 (%2)").arg(text, family);
     }
     return boxes;
 }
@@ -625,9 +646,8 @@ void TestLanguages::everyCharacterHasAGlyph()
     const QByteArray packages = qgetenv("BRENVIK_PACKAGED_FONTS");
     if (packages.isEmpty())
         QSKIP("run by packaged_fonts.sh, which leaves the package's fonts alone in sight");
-    // The package's fonts, and the generic names Qt gives them: DejaVu, and the script fonts with
-    // the rest of their package (fonts-noto-ui-core: "Noto Sans Arabic UI", "Noto Sans Thai UI"
-    // ...).
+    // The package's fonts, and the generic names Qt gives them: DejaVu, and the script fonts
+    // with the rest of their package (fonts-noto-ui-core: "Noto Sans Thai UI" ...).
     QStringList families = QFontDatabase::families();
     for (const char* generic : {"Sans Serif", "Serif", "Monospace"})
         families.removeAll(QString::fromLatin1(generic));
@@ -649,12 +669,13 @@ void TestLanguages::everyCharacterHasAGlyph()
     const QFont desktop = QApplication::font();
     const auto desktopAgain =
         qScopeGuard([] { toolkit::UseScriptFont(*qApp, toolkit::NativeLanguage); });
-    QFont page(QStringLiteral("DejaVu Sans"));
-    QFont pageHeading = page;
-    pageHeading.setBold(true);
     QStringList faults;
     for (auto language = texts.cbegin(); language != texts.cend(); ++language) {
         const QStringList script = toolkit::ScriptFontFamilies(language.key());
+        const QFont page =
+            toolkit::ScriptFont(QFont(QStringLiteral("DejaVu Sans")), language.key());
+        QFont pageHeading = page;
+        pageHeading.setBold(true);
         for (const QString& family : script) {
             if (!families.contains(family))
                 faults << QStringLiteral("%1: %2 is not in sight: its package is not in "
@@ -666,8 +687,10 @@ void TestLanguages::everyCharacterHasAGlyph()
         for (const QString& text : language.value()) {
             for (const QFont& font : {windows, page, pageHeading})
                 faults << boxesIn(text, font);
-            if (!script.isEmpty())
-                faults << letterNotIn(text, windows, script.constFirst());
+            if (!script.isEmpty()) {
+                faults << letterNotIn(text, windows, script.constFirst())
+                       << letterNotIn(text, page, script.constFirst());
+            }
         }
     }
     faults.removeDuplicates();

@@ -61,41 +61,6 @@ private:
     bool m_answer;
 };
 
-/// A home and a state folder of the test's own, for as long as the object lives. Windows keeps
-/// the state in the profile's application data, whatever the environment says: there the tests
-/// use Qt's test folder instead, emptied before and after.
-class PrivateFolders
-{
-public:
-    PrivateFolders()
-    {
-        qputenv("HOME", m_dir.path().toUtf8());
-        qputenv("XDG_STATE_HOME", (m_dir.path() + "/state").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_dir.path() + "/config").toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(stateFolder()).removeRecursively();
-    }
-    ~PrivateFolders() { QDir(stateFolder()).removeRecursively(); }
-    Q_DISABLE_COPY(PrivateFolders)
-
-    QString stateFolder() const { return StateFolder(); }
-    QString oldSheet() const { return stateFolder() + "/worksheet.json"; }
-    QStringList sheets() const
-    {
-        return QDir(stateFolder()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    }
-    QString documents() const { return m_dir.path() + "/Documents"; }
-    /// Whether the sheet's PDFs go to documents(): Windows takes its Documents folder from the
-    /// user's profile, never from HOME.
-    bool documentsArePrivate() const
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) == documents();
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 /// The laboratory with its worksheet, as `brenvik --worksheet` starts them.
 class SheetLab : public Lab
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetPage.h"
 
+#include "ScriptFonts.h"
+
 #include "Glyphs.h"
 #include "PortableFileName.h"
 #include "SheetWords.h"
@@ -26,7 +28,9 @@ constexpr std::array<double, Columns> ColumnShares{0.32, 0.20, 0.28, 0.20};
 
 QFont pageFont(const QPaintDevice& device, double points, bool bold = false)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The package's own font, whatever the desktop has; the script's own where DejaVu's is poor.
+    QFont font = toolkit::ScriptFont(QFont(QStringLiteral("DejaVu Sans")),
+                                     toolkit::CurrentDictionary().Language());
     // Point sizes follow the device's resolution, so the PDF and a printer agree.
     font.setPixelSize(qRound(points * device.logicalDpiY() / 72.0));
     font.setBold(bold);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Language.h"
 
+#include "ScriptFonts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -199,6 +201,8 @@ void InstallLanguage(QGuiApplication& application)
     }
     if (texts.program)
         application.installTranslator(texts.program);
+    // Where DejaVu's letters are hard for a child to read, the script's own font.
+    UseScriptFont(application, language);
 }
 
 void SwitchLanguage(QGuiApplication& application, const QString& language)

@@ -65,9 +65,9 @@ QStringList OfferedLanguages();
 /// the native language.
 void UseLanguage(const QString& language);
 
-/// @brief Hands the program's language to @p application: to the forms made from layouts, and
-/// to Qt's own texts (its dialogs and menus), from the program's own translation of those it
-/// shows before the system's. Replaces what an earlier call installed, so that every window
+/// @brief Hands the program's language to @p application: to the forms made from layouts, to
+/// Qt's own texts (its dialogs and menus), from the program's own translation of those it shows
+/// before the system's, and to the application's font, the script's own where it has one. Replaces what an earlier call installed, so that every window
 /// hears of the change (QEvent::LanguageChange).
 void InstallLanguage(QGuiApplication& application);
 
