@@ -3,7 +3,9 @@
 # Start-up time and resident memory of the program, against a bare Qt window measured the same
 # way, under a private Xvfb. Prints the median of several runs of each.
 #
-#   scripts/measure-startup.sh [build-folder] [runs]      (defaults: the project's build, 7)
+#   scripts/measure-startup.sh [build-folder] [runs] [language...]
+#                                   (defaults: the project's build, 7; each language code given
+#                                   adds the program started with --lang and that code)
 #
 # Given a Windows build folder (build-windows, made by scripts/windows.sh), it measures the
 # Windows program and bare window under Wine instead.
@@ -24,6 +26,11 @@ runs=${2:-7}
 names=(brenvik brenvik-sheet brenvik-arabic barewindow)
 paths=("$build/app/brenvik" "$build/app/brenvik" "$build/app/brenvik" "$build/bench/barewindow")
 options=("" "--worksheet" "--lang ar" "")
+for language in "${@:3}"; do
+    names+=("brenvik-$language")
+    paths+=("$build/app/brenvik")
+    options+=("--lang $language")
+done
 work=$(mktemp -d)
 # A Windows build (scripts/windows.sh) is measured under Wine: the staged program, as installed,
 # and the bare window beside it on the same Qt libraries, in a Wine prefix of the run's own whose
@@ -34,8 +41,9 @@ if [[ -f $build/app/brenvik.exe ]]; then
     version=$(sed -n 's/^project(Brenvik VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
     cp -r "$(dirname "$0")/../dist/brenvik-$version" "$work/windows"
     cp "$build/bench/barewindow.exe" "$work/windows/"
-    paths=("$work/windows/brenvik.exe" "$work/windows/brenvik.exe" "$work/windows/brenvik.exe"
-           "$work/windows/barewindow.exe")
+    for i in "${!paths[@]}"; do
+        paths[i]="$work/windows/$(basename "${paths[$i]}").exe"
+    done
     export BRENVIK_LAUNCHER=wine WINEPREFIX="$work/prefix" WINEDEBUG=-all \
         WINEDLLOVERRIDES="mscoree,mshtml="
 fi
