@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using toolkit::Tr;
@@ -64,6 +65,15 @@ QAccessibleInterface* sheetAccessible(const QString& className, QObject* object)
     if (className != QLatin1String("TSheetWindow") || !sheet || !sheet->isWindow())
         return nullptr;
     return new QAccessibleWidget(sheet, QAccessible::Window);
+}
+
+/// A combo box measures its choices once and keeps the size: said in another language, they are
+/// measured again. (It then keeps a list view of its own made for the measuring, some 50 KB a
+/// box: paid only once a pupil has chosen a language.)
+void remeasure(QComboBox& box)
+{
+    box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box.setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
 }
 
 QLabel* headerLabel()
@@ -150,17 +160,15 @@ QWidget* TSheetWindow::buildTable()
             material.Picture.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio));
         row.Name = new QLabel;
         row.Prediction = touchable(new QComboBox);
-        // As wide as its longest choice in the language spoken now, also after a change.
-        row.Prediction->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        for (qsizetype choice = 0; choice < PredictionChoices.size(); ++choice)
-            row.Prediction->addItem(QString());
+        // Said here already: a combo box measures its choices once, when first asked its size.
+        for (TLampGuess guess : PredictionChoices)
+            row.Prediction->addItem(sheetwords::Prediction(guess));
         toolkit::TWheelPassesBy::Attach(*row.Prediction);
         row.Observation = touchable(new QLineEdit);
         row.Observation->setReadOnly(true);
         row.Conclusion = touchable(new QComboBox);
-        row.Conclusion->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        for (qsizetype choice = 0; choice < ConclusionChoices.size(); ++choice)
-            row.Conclusion->addItem(QString());
+        for (TMaterialClass conclusion : ConclusionChoices)
+            row.Conclusion->addItem(sheetwords::Conclusion(conclusion));
         toolkit::TWheelPassesBy::Attach(*row.Conclusion);
         row.Note = new QLabel;
         row.Note->setVisible(false);
@@ -333,6 +341,13 @@ void TSheetWindow::Retranslate(QList<TSheetMaterial> materials)
 {
     m_materials = std::move(materials);
     sayTexts();
+    for (const TRowWidgets& row : std::as_const(m_rows)) {
+        for (QComboBox* box : {row.Prediction, row.Conclusion})
+            remeasure(*box);
+    }
+    relayout();
+    // Once the layouts have taken the new words in.
+    QTimer::singleShot(0, this, &TSheetWindow::growToFit);
     for (int i = 0; i < m_rows.size(); ++i)
         showRow(i);
     showStatus();
@@ -386,15 +401,22 @@ void TSheetWindow::showRow(int index)
 
 void TSheetWindow::growToFit()
 {
-    // A note makes its row taller: the window grows down where the screen has room, rather than
-    // hide the buttons below a scroll.
+    // A note makes its row taller, another language its words longer: the window grows down
+    // and away from the laboratory where the screen has room, rather than hide its fields
+    // behind a scroll.
     const QScreen* shown = screen();
     if (!isVisible() || isMaximized() || isFullScreen() || !shown)
         return;
-    const int missing = sizeHint().height() - height();
-    const int room = shown->availableGeometry().bottom() - frameGeometry().bottom();
-    if (missing > 0 && room > 0)
-        resize(width(), height() + std::min(missing, room));
+    const QRect available = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize missing = sizeHint() - size();
+    const int below = available.bottom() - frame.bottom();
+    const int beside = available.right() - frame.right();
+    const QSize grown(width() + std::clamp(std::min(missing.width(), beside), 0, missing.width()),
+                      height() +
+                          std::clamp(std::min(missing.height(), below), 0, missing.height()));
+    if (grown != size())
+        resize(grown);
 }
 
 void TSheetWindow::tell(std::function<QString()> say)
