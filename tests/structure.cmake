@@ -16,3 +16,11 @@ add_test(NAME translations_complete
                  ${PROJECT_BINARY_DIR}/text_sources.txt ${PROJECT_SOURCE_DIR}/translations
                  ${BRENVIK_LUPDATE_OPTIONS})
 set_tests_properties(translations_complete PROPERTIES TIMEOUT 120)
+
+# The program's own translations of Qt's words: the same phrases of Qt's in every language, each
+# one translated.
+add_test(NAME qt_translations_complete
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/qt_translations_check.py
+                 ${PROJECT_SOURCE_DIR}/translations $<TARGET_FILE:Qt6::lconvert>
+                 $<TARGET_FILE:Qt6::qtpaths>)
+set_tests_properties(qt_translations_complete PROPERTIES TIMEOUT 60)
