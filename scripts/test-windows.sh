@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows build under Wine, here on Debian, in a fresh Wine prefix and a private Xvfb:
 #   1. the Qt Test suites, cross-built in build-windows, run by ctest through Wine, offscreen;
-#   2. the installer run silently (/S): the files in Program Files, the Start-menu entries, the
-#      uninstall entry Windows lists in "Programs and Features";
+#   2. the installer run silently (/S): the files in Program Files, the Start-menu entries (the
+#      teacher's guide's among them), the uninstall entry Windows lists in "Programs and
+#      Features", the help naming the installed guide;
 #   3. the installed program driven like a pupil (tests/smoke.sh, platform wine), and its
 #      worksheet's sheets in Windows' own application data folder;
 #   4. the uninstaller run silently: none of the installed files, entries or keys is left.
@@ -92,9 +93,15 @@ echo "$installed" | while read -r file; do
     cmp -s "$stage/$file" "$programs/$file" || fail "installed differently: $file"
 done
 [ -f "$programs/uninstall.exe" ] || fail "no uninstaller"
-for entry in "Ηλεκτρική αγωγιμότητα" "Για τον διαδραστικό πίνακα" "Με φύλλο εργασίας"; do
+for entry in "Ηλεκτρική αγωγιμότητα" "Για τον διαδραστικό πίνακα" "Με φύλλο εργασίας" \
+    "Οδηγός για τον εκπαιδευτικό"; do
     [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry \"$entry\""
 done
+# The guide's entry opens the installed page (a link keeps its target's path in single bytes or
+# in UTF-16; without the zero bytes both read alike).
+[ -f "$programs/guide/index.html" ] || fail "the teacher's guide is not installed"
+tr -d '\000' <"$menu/Οδηγός για τον εκπαιδευτικό.lnk" | grep -aqi 'Brenvik\\guide\\index\.html' ||
+    fail "the Start-menu entry of the guide does not open guide\\index.html"
 # Exported, not queried: a query's answer comes in the console's code page, which has no Greek.
 uninstall_entry() {
     rm -f "$work/entry.reg"
@@ -111,11 +118,19 @@ echo "windows: installed $(echo "$installed" | wc -l) files, the Start-menu entr
 # The help and a refusal reach a pipe in UTF-8, whatever Windows' code page.
 help="$(wine "$programs/brenvik.exe" --lang el --help | tr -d '\r')"
 echo "$help" | grep -q '^Χρήση: brenvik' || fail "no Greek help in the pipe: $(echo "$help" | head -n 2)"
+# The help's last line names the guide beside the program, as Windows writes its path.
+guide_line="$(echo "$help" | tail -n 1)"
+guide="${guide_line#Οδηγός για τον εκπαιδευτικό: }"
+[ "$guide" != "$guide_line" ] && [ "$(winepath -u "$guide")" -ef "$programs/guide/index.html" ] ||
+    fail "the help names the guide \"$guide_line\", not the installed $programs/guide/index.html"
 status=0
 wine "$programs/brenvik.exe" --lang xx 2>"$work/refusal.txt" >/dev/null || status=$?
 refusal="$(tr -d '\r' <"$work/refusal.txt")"
-[ "$status" = 2 ] && echo "$refusal" | grep -q '^brenvik: .*ar, el, en, sq, uk' ||
-    fail "--lang xx: status $status, \"$refusal\""
+# It names every language the program has: Greek and each translation.
+languages="$( (echo el && ls translations/brenvik_*.ts | sed 's|.*/brenvik_||; s|\.ts$||') |
+    sort | paste -sd ',' - | sed 's/,/, /g')"
+[ "$status" = 2 ] && echo "$refusal" | grep -q "^brenvik: .*: $languages\.\$" ||
+    fail "--lang xx: status $status, \"$refusal\", not naming $languages"
 
 # 3. The installed program, as a pupil uses it.
 tests/smoke.sh "$programs/brenvik.exe" "$repo/build-windows/smoke" wine

@@ -4,8 +4,8 @@
 # school's lab would meet it: lintian, the desktop entry and the AppStream data validated, the
 # program hardened, no development package among its dependencies; then the package unpacked
 # into a temporary root, where the menu entry speaks each language of the program, man shows the
-# Greek manual page by default and the English one in English, the icon is found by name in the
-# hicolor theme and the program,
+# Greek manual page by default and the English one in English, the teacher's guide is where the
+# help says, the icon is found by name in the hicolor theme and the program,
 # started by its menu entry's Exec line under a private Xvfb, shows its window and reads the
 # click sound installed beside it.
 #
@@ -75,7 +75,7 @@ while IFS= read -r group; do
     for key in Name GenericName Comment Keywords; do
         greek="$(group_key "$group" "$key")"
         [ -n "$greek" ] || continue
-        for lang in en sq uk ar; do
+        for lang in en sq uk ar fa ka; do
             text="$(group_key "$group" "$key\\[$lang\\]")"
             [ -n "$text" ] || fail "[$group] has no ${key}[$lang]"
             [ "$text" != "$greek" ] || fail "[$group] ${key}[$lang] is the Greek text"
@@ -84,7 +84,7 @@ while IFS= read -r group; do
 done <<EOF
 $groups
 EOF
-echo "package: the menu entry and its actions in en, sq, uk and ar"
+echo "package: the menu entry and its actions in en, sq, uk, ar, fa and ka"
 
 # ---- manual pages: Greek by default, English under an English locale --------------------------
 # As a reader's man finds them: through MANPATH (man -M would skip the language folders), the
@@ -121,6 +121,22 @@ echo "package: man brenvik shows the Greek page by default, the English one in E
 version="$(dpkg-deb -f "$deb" Version)"
 [ "$(env -u DISPLAY "$program" --version)" = "brenvik $version" ] ||
     fail "--version: $(env -u DISPLAY "$program" --version 2>&1)"
+
+# ---- the teacher's guide: where the help says, whole, its page and pictures not compressed -----
+guide_line="$(env -u DISPLAY "$program" --lang el --help | tail -n 1)"
+guide="${guide_line#Οδηγός για τον εκπαιδευτικό: }"
+[ "$guide" != "$guide_line" ] || fail "the help does not end naming the teacher's guide: $guide_line"
+[ -f "$root$guide" ] || fail "the help names the guide $guide, which the package does not hold: $(
+    cd "$root" && find . -path '*guide*' | head -n 5)"
+guide_folder="$(dirname "$root$guide")"
+compressed="$(find "$guide_folder" -name '*.gz')"
+[ -z "$compressed" ] || fail "the guide's files are compressed, a browser shows them so: $compressed"
+pictures="$(grep -o '<img src="[^"]*"' "$root$guide" | sed 's/^<img src="//; s/"$//')"
+[ -n "$pictures" ] || fail "the guide shows no picture"
+for picture in $pictures; do
+    [ -f "$guide_folder/$picture" ] || fail "the guide's picture $picture is not in the package"
+done
+echo "package: the teacher's guide at $guide, with $(echo "$pictures" | wc -l) pictures"
 
 icon="$(entry Icon)"
 sizes="$(XDG_DATA_DIRS="$root/usr/share:/usr/share" "$theme_icon" "$icon" | sort -n | tr '\n' ' ')"

@@ -1,9 +1,9 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer, in Greek: a per-machine install into Program Files, Start-menu entries,
-; an uninstaller in "Programs and Features" that removes every file it installed, and silent
-; install and removal with /S. Made by windows/stage.sh, which defines VERSION, STAGE (the staged
-; files), LISTS (the generated install.nsh, remove.nsh, shortcuts.nsh, unshortcuts.nsh) and
-; OUTFILE.
+; The Windows installer, in Greek: a per-machine install into Program Files, Start-menu entries
+; (the program, its start entries and the teacher's guide), an uninstaller in "Programs and
+; Features" that removes every file it installed, and silent install and removal with /S. Made
+; by windows/stage.sh, which defines VERSION, STAGE (the staged files), LISTS (the generated
+; install.nsh, remove.nsh, shortcuts.nsh, unshortcuts.nsh) and OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -11,6 +11,7 @@ RequestExecutionLevel admin
 ManifestDPIAware true
 
 !define PRODUCT "Ηλεκτρική αγωγιμότητα"
+!define GUIDE_LINK "$SMPROGRAMS\${PRODUCT}\Οδηγός για τον εκπαιδευτικό.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Brenvik"
 
 Name "${PRODUCT}"
@@ -51,6 +52,8 @@ Section
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateDirectory "$SMPROGRAMS\${PRODUCT}"
     !include "${LISTS}/shortcuts.nsh"
+    ; The teacher's guide opens in the computer's browser.
+    CreateShortcut "${GUIDE_LINK}" "$INSTDIR\guide\index.html"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -65,6 +68,7 @@ SectionEnd
 
 Section "Uninstall"
     !include "${LISTS}/unshortcuts.nsh"
+    Delete "${GUIDE_LINK}"
     RMDir "$SMPROGRAMS\${PRODUCT}"
     !include "${LISTS}/remove.nsh"
     Delete "$INSTDIR\uninstall.exe"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts together what goes to a Windows computer, from the Windows build folder and the Qt built
 # for Windows: dist/brenvik-<version>/ with the program, the Qt and compiler libraries it loads,
-# Qt's plugins and translations, the licences and the list of Qt's files. Then makes, beside it,
-# the installer (makensis) and the zip to run from a USB stick. Prints the dist folder last.
+# Qt's plugins and translations, the teacher's guide, the licences and the list of Qt's files.
+# Then makes, beside it, the installer (makensis) and the zip to run from a USB stick. Prints the
+# dist folder last.
 #   windows/stage.sh BUILD-FOLDER QT-FOLDER
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,6 +19,9 @@ mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imag
     "$stage/translations" "$stage/licenses"
 
 cp "$build/app/brenvik.exe" "$build/app/libbrenvik_print.dll" assets/Click.wav "$stage/"
+# The teacher's guide beside the program, where its help says it is.
+mkdir -p "$stage/guide"
+cp docs/guide/index.html docs/guide/*.png "$stage/guide/"
 cp "$build/app/brenvik.ico" "$dist/"
 for module in Core Gui Widgets PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
