@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Δείγμα: %1, %2</source>
-        <extracomment>What a screen reader says of a strip: &quot;Sample: Copper, free on the bench&quot;.</extracomment>
+        <extracomment>What a screen reader says of a strip: &quot;Sample: Copper, lying on the bench&quot;.</extracomment>
         <translation>ნიმუში: %1, %2</translation>
     </message>
     <message>
