@@ -14,11 +14,9 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
-from collections import Counter
 from pathlib import Path
 
-from translations_check import (ACCELERATOR, PLACEHOLDER, REVIEWER, isolation_faults,
-                                right_to_left, shown)
+from translations_check import REVIEWER, kept_faults, right_to_left
 
 NATIVE = "el"
 # Languages whose Qt words need no translation of ours.
@@ -54,16 +52,7 @@ def translation_faults(key, message, isolating):
         return [f"{where} is {kind}"]
     if not text.strip():
         return [f"{where} has an empty translation"]
-    faults = []
-    if Counter(PLACEHOLDER.findall(source)) != Counter(PLACEHOLDER.findall(text)):
-        faults.append(f"{where}: the placeholders differ in '{text}'")
-    if len(ACCELERATOR.findall(source)) != len(ACCELERATOR.findall(text)):
-        faults.append(f"{where}: the accelerator differs in '{text}'")
-    if source[len(source.rstrip()):] != text[len(text.rstrip()):]:
-        faults.append(f"{where}: the trailing space differs in '{text}'")
-    if isolating:
-        faults += [f"{where}: {fault} in '{shown(text)}'" for fault in isolation_faults(text)]
-    return faults
+    return kept_faults(where, source, text, isolating)
 
 
 def file_faults(path, language):

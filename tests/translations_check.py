@@ -78,6 +78,22 @@ def isolation_faults(text):
     return faults
 
 
+def kept_faults(where, source, text, isolating):
+    """What a finished translation @p text of @p source lost: a placeholder, an accelerator, its
+    trailing space, or (right to left) the isolation of what runs left to right."""
+    faults = []
+    if collections.Counter(PLACEHOLDER.findall(source)) != \
+            collections.Counter(PLACEHOLDER.findall(text)):
+        faults.append(f"{where}: the placeholders differ in '{text}'")
+    if len(ACCELERATOR.findall(source)) != len(ACCELERATOR.findall(text)):
+        faults.append(f"{where}: the accelerator differs in '{text}'")
+    if source[len(source.rstrip()):] != text[len(text.rstrip()):]:
+        faults.append(f"{where}: the trailing space differs in '{text}'")
+    if isolating:
+        faults += [f"{where}: {fault} in '{shown(text)}'" for fault in isolation_faults(text)]
+    return faults
+
+
 def faults_of(ts, language, listed, unfinished):
     faults = []
     root = ElementTree.parse(ts).getroot()
@@ -103,15 +119,7 @@ def faults_of(ts, language, listed, unfinished):
         if not text.strip():
             faults.append(f"{where} has an empty translation")
             continue
-        if collections.Counter(PLACEHOLDER.findall(source)) != \
-                collections.Counter(PLACEHOLDER.findall(text)):
-            faults.append(f"{where}: the placeholders differ in '{text}'")
-        if len(ACCELERATOR.findall(source)) != len(ACCELERATOR.findall(text)):
-            faults.append(f"{where}: the accelerator differs in '{text}'")
-        if source[len(source.rstrip()):] != text[len(text.rstrip()):]:
-            faults.append(f"{where}: the trailing space differs in '{text}'")
-        if isolating:
-            faults += [f"{where}: {fault} in '{shown(text)}'" for fault in isolation_faults(text)]
+        faults += kept_faults(where, source, text, isolating)
     return faults
 
 

@@ -13,6 +13,7 @@
 #include "TSheetWindow.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
+#include "pseudolanguage.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -109,38 +110,12 @@ QList<Read> accessibleTextsOf(toolkit::TScrollBox* bench)
     return texts;
 }
 
-/// What is left of a text once the made-up language's spans (which nest, a text within a text)
-/// are taken out: letters there are words the translations did not reach.
-QString unmarked(const QString& text)
-{
-    QString rest;
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QStringView two = QStringView(text).mid(i, 2);
-        if (two == QLatin1String("[~")) {
-            ++depth;
-            ++i;
-        } else if (two == QLatin1String("~]") && depth > 0) {
-            --depth;
-            ++i;
-        } else if (depth == 0) {
-            rest += text[i];
-        }
-    }
-    return rest;
-}
-
-bool hasLetters(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
-
 /// Fails naming every text read outside the markers.
 void expectAllMarked(const QList<Read>& texts)
 {
     QStringList missed;
     for (const Read& read : texts) {
-        if (hasLetters(unmarked(read.text)))
+        if (HasLetters(Unmarked(read.text)))
             missed << QStringLiteral("%1: \"%2\"").arg(read.where, read.text);
     }
     QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("read without the translations:\n") +
@@ -280,9 +255,9 @@ void TestLanguages::helpAndRefusalsAreTranslated()
     // Left of the markers: the program's name, the options and their values as typed.
     static const QRegularExpression syntax(
         QStringLiteral("brenvik|--?[a-z]+|<N\\|fit>|<\\[~.*?~\\]>|'[^']*'|«[^»]*»|Qt"));
-    QString rest = unmarked(said);
+    QString rest = Unmarked(said);
     rest.remove(syntax);
-    QVERIFY2(!hasLetters(rest), qPrintable(QStringLiteral("read without the translations:\n") +
+    QVERIFY2(!HasLetters(rest), qPrintable(QStringLiteral("read without the translations:\n") +
                                            said + QStringLiteral("\nleft: ") + rest));
 }
 

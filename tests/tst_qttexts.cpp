@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "TSheetCompanion.h"
 #include "TSheetWindow.h"
+#include "pseudolanguage.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -208,32 +209,6 @@ T* childNamed(QWidget* window, const char* name, Reading& reading)
     return child;
 }
 
-/// What is left of a text once the made-up language's spans (which nest, a text within a text)
-/// are taken out: letters there are words the translations did not reach.
-QString unmarked(const QString& text)
-{
-    QString rest;
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QStringView two = QStringView(text).mid(i, 2);
-        if (two == QLatin1String("[~")) {
-            ++depth;
-            ++i;
-        } else if (two == QLatin1String("~]") && depth > 0) {
-            --depth;
-            ++i;
-        } else if (depth == 0) {
-            rest += text[i];
-        }
-    }
-    return rest;
-}
-
-bool hasLetters(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
-
 /// Fails naming every problem of @p reading and every text it read outside the markers.
 void expectAllMarked(const Reading& reading)
 {
@@ -241,7 +216,7 @@ void expectAllMarked(const Reading& reading)
     QVERIFY(!reading.texts.isEmpty());
     QStringList missed;
     for (const Read& read : reading.texts) {
-        if (hasLetters(unmarked(read.text)))
+        if (HasLetters(Unmarked(read.text)))
             missed << QStringLiteral("%1: \"%2\"").arg(read.where, read.text);
     }
     missed.removeDuplicates();

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The test builds' made-up language wraps every translated text in the markers "[~" and "~]":
+// a text read with letters outside them is one the translations did not reach.
+
+#include <QString>
+
+#include <algorithm>
+
+namespace testsupport {
+
+/// What is left of @p text once the made-up language's spans (which nest, a text within a text)
+/// are taken out.
+inline QString Unmarked(const QString& text)
+{
+    QString rest;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView two = QStringView(text).mid(i, 2);
+        if (two == QLatin1String("[~")) {
+            ++depth;
+            ++i;
+        } else if (two == QLatin1String("~]") && depth > 0) {
+            --depth;
+            ++i;
+        } else if (depth == 0) {
+            rest += text[i];
+        }
+    }
+    return rest;
+}
+
+inline bool HasLetters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace testsupport
