@@ -31,9 +31,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
 #include <QTimer>
 #include <QTreeView>
 #include <QXmlStreamReader>
+#include <memory>
 
 using namespace testsupport;
 
@@ -449,16 +451,14 @@ private slots:
     void greekBoxSaysOkInGreek();
 
 private:
-    QTemporaryDir m_home;
+    std::unique_ptr<PrivateFolders> m_folders;
 };
 
 void TestQtTexts::initTestCase()
 {
     // The sheets, the file dialog's own folder among its places and the folders it remembers,
     // in a folder of the suite's.
-    qputenv("HOME", m_home.path().toUtf8());
-    qputenv("XDG_STATE_HOME", m_home.filePath(QStringLiteral("state")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    m_folders = std::make_unique<PrivateFolders>();
     QVERIFY(toolkit::HasLanguage(toolkit::PseudoLanguage));
 }
 
@@ -466,7 +466,7 @@ void TestQtTexts::cleanup()
 {
     speak(toolkit::NativeLanguage);
     // A sheet left by a case would wait in the chooser of the next.
-    QVERIFY(QDir(m_home.filePath(QStringLiteral("state"))).removeRecursively());
+    QVERIFY(QDir(m_folders->stateFolder()).removeRecursively());
 }
 
 void TestQtTexts::sheetFieldsMenusAreTranslated()
