@@ -15,7 +15,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 import pyatspi
@@ -90,11 +89,18 @@ def experiment(running, frame, sheet):
     eventually("the lamp lit", lambda: "λάμπα αναμμένη" in circuit.description)
 
 
-def choose(position, names):
+def shown_windows(pid):
+    """How many windows of the process are on the screen; a popup menu is one of them."""
+    return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                              capture_output=True, text=True, timeout=20).stdout.split())
+
+
+def choose(pid, position, names):
     """The language button has the focus: its menu, read, then the language at @p position."""
     languages = MenuEvents()
+    before = shown_windows(pid)
     keys("space")
-    time.sleep(0.6)
+    eventually("the languages' menu open", lambda: shown_windows(pid) > before, 10)
     keys(*(["Down"] * (position + 1)))
     eventually(f"the languages' menu reading {names}, not {languages.items()}",
                lambda: languages.items() == names, 5)
@@ -164,7 +170,8 @@ def main():
         before = pixels(named(frame, reader.BENCH))
         languages = offered(folder)
         for language in languages[1:] + ["el"]:
-            choose(languages.index(language), [OWN_NAMES[code] for code in languages])
+            choose(running.pid, languages.index(language),
+                   [OWN_NAMES[code] for code in languages])
             found = []
             check_language(folder, language, before, found)
             print(f"{language}: {' · '.join(found)}")
