@@ -150,13 +150,9 @@ void TestCommandLine::helpAndVersion_data()
     QTest::addColumn<CommandLine::Action>("action");
     QTest::addColumn<QStringList>("mustContain");
 
-    const QStringList help{"Usage: brenvik [options]",
-                           "-h, --help",
-                           "-v, --version",
-                           "--whiteboard",
-                           "--worksheet",
-                           "--zoom <N|fit>",
-                           "--lang <CODE>"};
+    const QStringList help{
+        "Usage: brenvik [options]", "-h, --help",   "-v, --version", "--whiteboard", "--worksheet",
+        "--zoom <N|fit>",           "--lang <CODE>"};
     const QStringList version{"brenvik " BRENVIK_VERSION "\n"};
     QTest::newRow("--help") << QStringList{"--help"} << CommandLine::Action::ShowHelp << help;
     QTest::newRow("-h") << QStringList{"-h"} << CommandLine::Action::ShowHelp << help;
@@ -192,6 +188,8 @@ void TestCommandLine::language_data()
         << QStringList{"de-DE", "sq-AL", "en-US"} << QStringList{} << "sq";
     QTest::newRow("a POSIX name") << QStringList{"uk_UA.UTF-8"} << QStringList{} << "uk";
     QTest::newRow("Arabic of a country") << QStringList{"ar-SY"} << QStringList{} << "ar";
+    QTest::newRow("Dari, read in Farsi") << QStringList{"prs_AF.UTF-8"} << QStringList{} << "fa";
+    QTest::newRow("Farsi of Afghanistan") << QStringList{"fa-AF"} << QStringList{} << "fa";
     QTest::newRow("--lang over the desktop")
         << QStringList{"sq"} << QStringList{"--lang", "ar"} << "ar";
     QTest::newRow("--lang el on an English desktop")
@@ -218,9 +216,11 @@ void TestCommandLine::saidInTheLanguage_data()
     // Greek when the desktop asks for nothing the program has: what was English is Greek too.
     QTest::newRow("a refusal, in Greek")
         << QStringList{"de"} << QStringList{"--bogus"}
-        << "brenvik: Άγνωστη επιλογή «bogus».\nΧρήση: brenvik [επιλογές]\n" << false;
+        << "brenvik: Άγνωστη επιλογή «bogus».\nΧρήση: brenvik [επιλογές]\n"
+        << false;
     QTest::newRow("the help, in Greek")
-        << QStringList{} << QStringList{"--help"} << "Χρήση: brenvik [επιλογές]\n" << false;
+        << QStringList{} << QStringList{"--help"} << "Χρήση: brenvik [επιλογές]\n"
+        << false;
     QTest::newRow("a bad zoom, in Ukrainian")
         << QStringList{"uk"} << QStringList{"--zoom", "9"} << "«9»" << false;
     QTest::newRow("help asked for in Albanian")
@@ -228,10 +228,12 @@ void TestCommandLine::saidInTheLanguage_data()
     // An unknown language: one line, in the desktop's language, naming those there are.
     QTest::newRow("an unknown language")
         << QStringList{"en"} << QStringList{"--lang", "xx", "--whiteboard"}
-        << "brenvik: Unknown language 'xx'. Available: ar, el, en, fa, ka, sq, uk.\n" << true;
+        << "brenvik: Unknown language 'xx'. Available: ar, el, en, fa, ka, sq, uk.\n"
+        << true;
     QTest::newRow("a language's region is not a code")
         << QStringList{} << QStringList{"--lang=en-US"}
-        << "brenvik: Άγνωστη γλώσσα «en-US». Διαθέσιμες: ar, el, en, fa, ka, sq, uk.\n" << true;
+        << "brenvik: Άγνωστη γλώσσα «en-US». Διαθέσιμες: ar, el, en, fa, ka, sq, uk.\n"
+        << true;
 }
 
 void TestCommandLine::saidInTheLanguage()

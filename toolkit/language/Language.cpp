@@ -90,7 +90,10 @@ bool HasLanguage(const QString& language)
 QString LanguageFor(const QStringList& preferred, const QStringList& available)
 {
     for (const QString& name : preferred) {
-        const QString language = languagePart(name);
+        QString language = languagePart(name);
+        // Afghanistan's Dari desktops say "prs"; their pupils read Farsi.
+        if (language == QLatin1String("prs"))
+            language = QStringLiteral("fa");
         if (available.contains(language))
             return language;
     }
