@@ -402,8 +402,8 @@ void TSheetWindow::showRow(int index)
 void TSheetWindow::growToFit()
 {
     // A note makes its row taller, another language its words longer: the window grows down
-    // and away from the laboratory where the screen has room, rather than hide its fields
-    // behind a scroll.
+    // and to the right (where it opens beside the laboratory) as far as the screen has room,
+    // rather than hide its fields behind a scroll.
     const QScreen* shown = screen();
     if (!isVisible() || isMaximized() || isFullScreen() || !shown)
         return;
