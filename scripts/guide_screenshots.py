@@ -27,8 +27,9 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-from atspi_reader import (BENCH, CIRCUIT, CLEAN, COPPER, MATERIALS, Failed, bench_names,
-                          children, described, eventually, keys, named, pump, text_of, walk)
+from atspi_reader import (BENCH, CIRCUIT, CLEAN, COPPER, MATERIALS, Failed, application_of,
+                          bench_names, children, described, eventually, keys, named, pump, text_of,
+                          top_level, walk)
 
 LAB = "Ηλεκτρική αγωγιμότητα"
 SHEET = "Φύλλο εργασίας"
@@ -78,20 +79,12 @@ class Copy:
         self._app = None
 
     def app(self):
-        def found():
-            for app in children(pyatspi.Registry.getDesktop(0)):
-                if app.get_process_id() == self.process.pid:
-                    return app
-            return None
         if self._app is None:
-            self._app = eventually("the program in the accessibility tree", found, 30)
+            self._app = application_of(self.process.pid)
         return self._app
 
     def top(self, name, role):
-        for child in children(self.app()):
-            if child.name == name and child.getRole() == role:
-                return child
-        return None
+        return top_level(self.app(), name, role)
 
     def lab(self):
         return eventually("the laboratory window", lambda: self.top(LAB, pyatspi.ROLE_FRAME), 30)

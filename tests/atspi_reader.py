@@ -73,6 +73,28 @@ def window(caption=CAPTION):
     return None
 
 
+def application_of(pid, what="the program", seconds=30):
+    """The program with process @p pid in the accessibility tree, once it is there."""
+    def found():
+        for app in children(pyatspi.Registry.getDesktop(0)):
+            if app.get_process_id() == pid:
+                return app
+        return None
+    return eventually(f"{what} in the accessibility tree", found, seconds)
+
+
+def top_level(app, name, role):
+    """@p app's window named @p name with @p role; None while there is none, or once the program
+    has gone."""
+    try:
+        for child in children(app):
+            if child.name == name and child.getRole() == role:
+                return child
+    except GLib.GError:
+        pass
+    return None
+
+
 def sheet_window():
     return window(SHEET)
 

@@ -31,9 +31,9 @@ import traceback
 import pyatspi
 from gi.repository import GLib
 
-from atspi_reader import (BENCH, CIRCUIT, COPPER, MATERIALS, Failed, bench_names, children,
-                          described, dump, enabled, eventually, focused, keys, menu, named, pump,
-                          tab_until, text_of, walk)
+from atspi_reader import (BENCH, CIRCUIT, COPPER, MATERIALS, Failed, application_of,
+                          bench_names, children, described, dump, enabled, eventually, focused,
+                          keys, menu, named, pump, tab_until, text_of, top_level, walk)
 
 LAB = "Ηλεκτρική αγωγιμότητα"
 SHEET = "Φύλλο εργασίας"
@@ -91,23 +91,12 @@ class Copy:
         self._app = None
 
     def app(self):
-        def found():
-            for app in children(pyatspi.Registry.getDesktop(0)):
-                if app.get_process_id() == self.process.pid:
-                    return app
-            return None
         if self._app is None:
-            self._app = eventually(f"copy {self.label} in the accessibility tree", found, 30)
+            self._app = application_of(self.process.pid, f"copy {self.label}")
         return self._app
 
     def top(self, name, role):
-        try:
-            for child in children(self.app()):
-                if child.name == name and child.getRole() == role:
-                    return child
-        except GLib.GError:
-            pass  # the copy has gone
-        return None
+        return top_level(self.app(), name, role)
 
     def sheet(self):
         return eventually(f"copy {self.label}'s sheet", lambda: self.top(SHEET, pyatspi.ROLE_FRAME),

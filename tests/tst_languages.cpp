@@ -13,7 +13,7 @@
 #include "TSheetWindow.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
-#include "pseudolanguage.h"
+#include "languagesupport.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -43,23 +43,6 @@
 using namespace testsupport;
 
 namespace {
-
-/// Makes @p language the program's, as the program does at its start.
-void speak(const QString& language)
-{
-    toolkit::UseLanguage(language);
-    toolkit::InstallLanguage(*qApp);
-    // As the program names itself, for the boxes' captions.
-    toolkit::Services::SetApplicationTitle(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
-}
-
-/// A text read, and where it was read.
-struct Read
-{
-    QString where;
-    QString text;
-    bool operator==(const Read&) const = default;
-};
 
 /// Every text a widget and its children show or give a screen reader.
 QList<Read> textsOf(QWidget* root)
@@ -186,7 +169,7 @@ private slots:
 
 void TestLanguages::cleanup()
 {
-    speak(toolkit::NativeLanguage);
+    Speak(toolkit::NativeLanguage);
 }
 
 void TestLanguages::everyTextIsTranslated()
@@ -200,7 +183,7 @@ void TestLanguages::everyTextIsTranslated()
     broken.write("{ not a sheet");
     broken.close();
 
-    speak(toolkit::PseudoLanguage);
+    Speak(toolkit::PseudoLanguage);
     QCOMPARE(toolkit::CurrentDictionary().Language(), toolkit::PseudoLanguage);
     Lab lab;
     {
@@ -455,7 +438,7 @@ void TestLanguages::continuedSheetOpensInItsLanguage()
         QTest::keyClicks(companion->Sheet()->NameEdit, QStringLiteral("Oksana"));
         companion->Session().Finish();
     }
-    speak(toolkit::NativeLanguage);
+    Speak(toolkit::NativeLanguage);
     Lab lab;
     new TLanguageChoice(*lab.form);
     auto* companion = new TSheetCompanion(*lab.form);
@@ -477,7 +460,7 @@ void TestLanguages::arabicMenuReadsFromTheRightAtItsPlace()
 {
     QPoint greekPlace;
     for (const QString& language : {QStringLiteral("el"), QStringLiteral("ar")}) {
-        speak(language);
+        Speak(language);
         Lab lab;
         QMenu* menu = lab.form->Substancespopup;
         QCOMPARE(menu->layoutDirection(), toolkit::TextDirection());
@@ -531,7 +514,7 @@ void TestLanguages::benchIsTheSamePictureInEveryLanguage()
     languages.removeAll(toolkit::NativeLanguage);
     languages.prepend(toolkit::NativeLanguage);
     for (const QString& language : languages) {
-        speak(language);
+        Speak(language);
         Lab lab;
         TTestCircuit* circuit = experiment(lab);
         QVERIFY(circuit->StateText().contains(toolkit::Tr("TTestCircuit", "αναμμένη")));

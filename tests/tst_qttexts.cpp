@@ -9,7 +9,7 @@
 #include "Services.h"
 #include "TSheetCompanion.h"
 #include "TSheetWindow.h"
-#include "pseudolanguage.h"
+#include "languagesupport.h"
 #include "testmain.h"
 #include "testsupport.h"
 
@@ -40,21 +40,6 @@
 using namespace testsupport;
 
 namespace {
-
-/// Makes @p language the program's, as the program does at its start.
-void speak(const QString& language)
-{
-    toolkit::UseLanguage(language);
-    toolkit::InstallLanguage(*qApp);
-    toolkit::Services::SetApplicationTitle(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
-}
-
-/// A text read, and where it was read.
-struct Read
-{
-    QString where;
-    QString text;
-};
 
 /// What a walk through Qt's windows read, and what it could not do on the way.
 struct Reading
@@ -464,14 +449,14 @@ void TestQtTexts::initTestCase()
 
 void TestQtTexts::cleanup()
 {
-    speak(toolkit::NativeLanguage);
+    Speak(toolkit::NativeLanguage);
     // A sheet left by a case would wait in the chooser of the next.
     QVERIFY(QDir(m_folders->stateFolder()).removeRecursively());
 }
 
 void TestQtTexts::sheetFieldsMenusAreTranslated()
 {
-    speak(toolkit::PseudoLanguage);
+    Speak(toolkit::PseudoLanguage);
     SheetOnBench bench;
     // Enough lines for the scroll bar to show.
     bench.sheet->LearnedEdit->setPlainText(QStringLiteral("[~...~]\n").repeated(40));
@@ -492,7 +477,7 @@ void TestQtTexts::boxButtonsAreTranslated_data()
 void TestQtTexts::boxButtonsAreTranslated()
 {
     QFETCH(QString, box);
-    speak(toolkit::PseudoLanguage);
+    Speak(toolkit::PseudoLanguage);
     const QString text = QStringLiteral("[~...~]");
     const Reading reading = boxTexts([&box, &text] {
         if (box == QLatin1String("message"))
@@ -509,7 +494,7 @@ void TestQtTexts::printDialogIsTranslated()
 {
     if (QSysInfo::kernelType() == QLatin1String("winnt"))
         QSKIP("the print dialog is Windows' own there, in Windows' language");
-    speak(toolkit::PseudoLanguage);
+    Speak(toolkit::PseudoLanguage);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("inside")));
     Reading reading;
@@ -524,7 +509,7 @@ void TestQtTexts::printDialogWarnsInTheLanguage()
 {
     if (QSysInfo::kernelType() == QLatin1String("winnt"))
         QSKIP("the print dialog is Windows' own there, in Windows' language");
-    speak(toolkit::PseudoLanguage);
+    Speak(toolkit::PseudoLanguage);
     QTemporaryDir folder;
     Reading reading;
     printAndCancel([&reading, &folder](QWidget* dialog) {
@@ -546,7 +531,7 @@ void TestQtTexts::printDialogWarnsInTheLanguage()
 
 void TestQtTexts::greekFieldsMenusReadInGreek()
 {
-    speak(toolkit::NativeLanguage);
+    Speak(toolkit::NativeLanguage);
     SheetOnBench bench;
     QVERIFY(QTest::qWaitForWindowExposed(bench.sheet));
     for (const auto& [name, field] : sheetFields(bench.sheet)) {
@@ -576,7 +561,7 @@ void TestQtTexts::everyLanguageHasItsCopyItem()
     QFETCH(QString, language);
     QFETCH(QString, copy);
     QVERIFY(!copy.isEmpty());
-    speak(language);
+    Speak(language);
     QCOMPARE(toolkit::CurrentDictionary().Language(), language);
     SheetOnBench bench;
     const QStringList items = menuItems(bench.sheet->NameEdit);
@@ -585,7 +570,7 @@ void TestQtTexts::everyLanguageHasItsCopyItem()
 
 void TestQtTexts::greekBoxSaysOkInGreek()
 {
-    speak(toolkit::NativeLanguage);
+    Speak(toolkit::NativeLanguage);
     const Reading reading =
         boxTexts([] { toolkit::Services::MessageBox().ShowMessage(QStringLiteral("…")); });
     QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
