@@ -188,19 +188,18 @@ void InstallLanguage(QGuiApplication& application)
     }
     texts.qtSystem.reset();
     texts.qtOwn.reset();
+    // English has no file of the program's own: Qt's words are English.
     const QString language = dictionary.Language();
-    if (language != QLatin1String("en")) {
-        auto system = std::make_unique<QTranslator>();
-        if (system->load(QStringLiteral("qtbase_") + language,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            application.installTranslator(system.get());
-            texts.qtSystem = std::move(system);
-        }
-        auto own = std::make_unique<QTranslator>();
-        if (own->load(BuiltIn + QStringLiteral("qt_") + language + FileSuffix)) {
-            application.installTranslator(own.get());
-            texts.qtOwn = std::move(own);
-        }
+    auto system = std::make_unique<QTranslator>();
+    if (system->load(QStringLiteral("qtbase_") + language,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        application.installTranslator(system.get());
+        texts.qtSystem = std::move(system);
+    }
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(BuiltIn + QStringLiteral("qt_") + language + FileSuffix)) {
+        application.installTranslator(own.get());
+        texts.qtOwn = std::move(own);
     }
     if (texts.program)
         application.installTranslator(texts.program);

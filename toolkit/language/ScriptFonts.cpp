@@ -66,7 +66,10 @@ void UseScriptFont(QGuiApplication& application, const QString& language)
     std::optional<QFont>& desktop = desktopFont();
     if (!desktop)
         desktop = application.font();
-    application.setFont(ScriptFont(*desktop, language));
+    // Only a change: a font set to what it already is would stop following the desktop's.
+    const QFont wanted = ScriptFont(*desktop, language);
+    if (application.font() != wanted)
+        application.setFont(wanted);
 }
 
 } // namespace toolkit
