@@ -8,6 +8,7 @@
 #include "TApplication.h"
 #include "TLanguageChoice.h"
 #include "TSheetCompanion.h"
+#include "TVoiceChoice.h"
 #include "Terminal.h"
 #include "UBrenvikForm.h"
 #include "Zoom.h"
@@ -80,6 +81,9 @@ int main(int argc, char* argv[])
     application.SetTitle(toolkit::Tr("BrenvikForm", "Ηλεκτρική αγωγιμότητα"));
     TBrenvikForm* form = application.CreateForm<TBrenvikForm>();
     new TLanguageChoice(*form);
+    auto* voice = new TVoiceChoice(*form);
+    if (startOptions.voice)
+        voice->StartOn();
     // Once the window exists, for `fit`, and before it is shown.
     toolkit::ApplyZoom({startOptions.zoom == StartOptions::Zoom::Fit, startOptions.zoomFactor},
                        *form);
@@ -87,6 +91,7 @@ int main(int argc, char* argv[])
         // Made before the laboratory is shown, so that the two open side by side; shown (or the
         // waiting sheets offered) once the laboratory is on the screen.
         auto* companion = new TSheetCompanion(*form);
+        companion->SetVoice(&voice->Voice());
         QTimer::singleShot(0, companion, [companion] { companion->Start(); });
     }
     return application.Run();

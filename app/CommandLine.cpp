@@ -108,6 +108,12 @@ struct Options
                                                  "εργαστήριο: προβλέψεις, τι έδειξε η λάμπα, "
                                                  "συμπεράσματα· φυλάγεται από τη μια εκκίνηση "
                                                  "στην άλλη, αποθηκεύεται ως PDF, τυπώνεται."))},
+          voice{QStringLiteral("voice"),
+                say(words, QT_TRANSLATE_NOOP("CommandLine",
+                                             "Ξεκινά με τη φωνή του προγράμματος ανοιχτή: λέει "
+                                             "ό,τι αγγίζει ο μαθητής και ό,τι γίνεται στον πάγκο, "
+                                             "στη γλώσσα του προγράμματος. Μένει κλειστή όσο "
+                                             "μιλά αναγνώστης οθόνης."))},
           zoom{QStringLiteral("zoom"),
                say(words, QT_TRANSLATE_NOOP("CommandLine",
                                             "Δείχνει το παράθυρο N φορές το μέγεθός του (1 έως "
@@ -130,12 +136,13 @@ struct Options
     QCommandLineOption version;
     QCommandLineOption whiteboard;
     QCommandLineOption worksheet;
+    QCommandLineOption voice;
     QCommandLineOption zoom;
     QCommandLineOption lang;
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, whiteboard, worksheet, zoom, lang};
+        return {help, version, whiteboard, worksheet, voice, zoom, lang};
     }
 };
 
@@ -307,6 +314,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QStringList& pr
 
     start.whiteboard = parser.isSet(options.whiteboard);
     start.worksheet = parser.isSet(options.worksheet);
+    start.voice = parser.isSet(options.voice);
     if (parser.isSet(options.zoom)) {
         const QString value = parser.value(options.zoom);
         if (value == QLatin1String("fit")) {

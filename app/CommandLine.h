@@ -15,6 +15,7 @@ struct StartOptions
 
     bool whiteboard = false; ///< a still left hold turns into the right-button drag
     bool worksheet = false;  ///< the pupil's worksheet opens beside the laboratory
+    bool voice = false;      ///< the program's voice starts on
     Zoom zoom = Zoom::Factor;
     double zoomFactor = 1.0; ///< 1 to 4; meaningful when `zoom` is `Zoom::Factor`
     QString language = QStringLiteral("el"); ///< the code of the language the program speaks

@@ -11,6 +11,7 @@
 #include "TSheetSession.h"
 #include "TSheetWindow.h"
 #include "TSpeedButton.h"
+#include "TVoice.h"
 #include "UBrenvikForm.h"
 #include "UMatterials5.h"
 #include "WindowPlacement.h"
@@ -27,14 +28,15 @@
 
 namespace {
 
+/// What the sheet says: rows apart, and a row's newer word replaces its older one.
+QString sheetTopic(int row)
+{
+    return QStringLiteral("sheet/%1").arg(row);
+}
+
 QList<TSheetMaterial> materialsOf(const TBrenvikForm& lab)
 {
-    return SheetMaterials([&lab](const TSampleKind& kind) {
-        const auto* action = lab.findChild<QAction*>(QString::fromLatin1(kind.Command));
-        // The menu's caption without its accelerator, as the sheet prints it.
-        QString name = action ? action->text() : QString::fromUtf8(kind.Hint);
-        return name.remove(QLatin1Char('&'));
-    });
+    return SheetMaterials([&lab](const TSampleKind& kind) { return lab.MaterialName(kind); });
 }
 
 QString documentsFolder()
@@ -269,4 +271,28 @@ bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
             place();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TSheetCompanion::SetVoice(toolkit::TVoice* voice)
+{
+    m_voice = voice;
+    const auto follow = [this] {
+        if (!m_voice || !m_voice->On())
+            m_sheet->SetRowReading({});
+        else
+            m_sheet->SetRowReading(
+                [this](int row) { m_voice->Say(m_sheet->RowText(row), sheetTopic(row)); });
+    };
+    connect(voice, &toolkit::TVoice::Changed, this, follow);
+    connect(m_session, &TSheetSession::RowObserved, this, [this](int row) {
+        // After the bench has told what the lamp did, which it tells once the event is handled.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row] {
+                if (m_voice)
+                    m_voice->Say(m_sheet->ObservationText(row), sheetTopic(row));
+            },
+            Qt::QueuedConnection);
+    });
+    follow();
 }

@@ -16,7 +16,8 @@ class TBrenvikForm;
 class TSheetWindow;
 namespace toolkit {
 class TSpeedButton;
-}
+class TVoice;
+} // namespace toolkit
 
 /// @brief The worksheet beside the laboratory: makes the sheet's session and window, lets the
 /// session hear what the lab's circuits show, lets the pupil choose a waiting sheet, opens the
@@ -46,6 +47,9 @@ public:
     void Start();
     /// Shows the sheet beside the lab as it was, or raises it.
     void Show();
+    /// While @p voice is on, each row reads itself aloud on request, and a row the bench fills
+    /// in says what was seen.
+    void SetVoice(toolkit::TVoice* voice);
 
     /// Where the lab's frame and the sheet's go together on @p available: side by side, the pair
     /// centred, when both fit; the sheet @p narrow (its two-line rows) in the width the lab leaves
@@ -77,6 +81,7 @@ private:
     bool closeLab(QEvent* event);
 
     TBrenvikForm& m_lab;
+    QPointer<toolkit::TVoice> m_voice;
     TSheetSession* m_session = nullptr;
     TSheetWindow* m_sheet = nullptr;
     toolkit::TSpeedButton* m_button = nullptr;

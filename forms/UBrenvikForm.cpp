@@ -156,6 +156,13 @@ void TBrenvikForm::FormShow()
     placeWasteBox();
 }
 
+QString TBrenvikForm::MaterialName(const TSampleKind& kind) const
+{
+    const auto* action = findChild<QAction*>(QString::fromLatin1(kind.Command));
+    QString name = action ? action->text() : toolkit::Tr("TMatterial", kind.Hint);
+    return name.remove(QLatin1Char('&'));
+}
+
 QPoint TBrenvikForm::MenuClientPoint() const
 {
     return {ScrollBoxPanel->width() + 2, SubstancesSB->y() + 2};
@@ -215,6 +222,7 @@ void TBrenvikForm::CleanSBClick()
     ScrollBox->show();
     FLayout->FormLayout->activate();
     placeWasteBox();
+    emit BenchCleared();
 }
 
 void TBrenvikForm::CMCircuitClick()

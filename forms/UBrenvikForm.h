@@ -60,6 +60,10 @@ public:
     /// Who hears what every circuit made from now on shows; none by default.
     void SetBenchObserver(IBenchObserver* observer) { FBenchObserver = observer; }
 
+    /// A material's name as the materials menu reads it ("Έλασμα χαλκού"), without its
+    /// accelerator: as the sheet prints it and the voice says it.
+    QString MaterialName(const TSampleKind& kind) const;
+
     /// Where the materials menu opens, in the window's client pixels.
     QPoint MenuClientPoint() const;
 
@@ -74,6 +78,8 @@ signals:
     /// The window's own texts read in the program's new language; whoever added texts to it
     /// says them again now.
     void LanguageChanged();
+    /// "Καθαρισμός": the bench was cleared and ScrollBox is a new, empty one.
+    void BenchCleared();
 
 protected:
     void DoShow() override { FormShow(); }

@@ -174,8 +174,8 @@ timeout 30 sh -c "while kill -0 $program_pid 2>/dev/null; do sleep 0.2; done" ||
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
-# ---- each desktop action (the whiteboard's, the worksheet's) starts the program too ------------
-for action in whiteboard worksheet; do
+# ---- each desktop action (the whiteboard's, the worksheet's, the voice's) starts the program too
+for action in whiteboard worksheet voice; do
     action_exec="$(sed -n "/^\\[Desktop Action $action\\]/,/^\\[/p" "$desktop" | sed -n 's/^Exec=//p')"
     [ -n "$action_exec" ] || fail "no $action action"
     grep -q "^Actions=.*\b$action;" "$desktop" || fail "the $action action is not listed in Actions"

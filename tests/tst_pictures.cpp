@@ -176,6 +176,8 @@ void TestPictures::catalogue_data()
     QTest::newRow("CleanSB") << "CleanSB" << QSize(34, 34) << 4 << White;
     QTest::newRow("SubstancesSB") << "SubstancesSB" << QSize(32, 32) << 4 << White;
     QTest::newRow("SheetSB") << "SheetSB" << QSize(32, 32) << 4 << White;
+    QTest::newRow("VoiceSB") << "VoiceSB" << QSize(32, 32) << 4 << White;
+    QTest::newRow("VoiceOffSB") << "VoiceOffSB" << QSize(32, 32) << 4 << White;
     for (const char* name : {"CMCircuit", "CMAluminum", "CMIron", "CMCopper", "CMZinc", "CMGlass",
                              "CMCarbon", "CMWood"})
         QTest::newRow(name) << name << menu << 4 << White;

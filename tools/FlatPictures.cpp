@@ -330,6 +330,82 @@ IndexedPicture worksheetAndPencil()
     });
 }
 
+// The two voice glyphs share one loudspeaker facing right, in the globe's cyan and navy. Both are
+// drawn symmetric about the line between rows 15 and 16: in doubled coordinates
+// (v = 2y + 1 - 32) every pixel centre is odd, so a rule on |v| mirrors exactly.
+constexpr int VoiceMiddle = 16;
+
+int doubledRow(int y)
+{
+    return 2 * y + 1 - 2 * VoiceMiddle;
+}
+
+void loudspeaker(QPainter& p)
+{
+    // The magnet's box behind the cone, lit from the left.
+    p.setPen(Black);
+    p.setBrush(Navy);
+    p.drawRect(QRect(2, 11, 6, 9));
+    p.fillRect(QRect(3, 12, 1, 8), Blue);
+    // The cone widens by a row each way per column; drawn column by column so that its two
+    // slopes mirror each other.
+    for (int x = 9; x <= 15; ++x) {
+        const int top = 19 - x;
+        p.fillRect(QRect(x, top, 1, 2 * (VoiceMiddle - top)), Black);
+        p.fillRect(QRect(x, top + 1, 1, 2 * (VoiceMiddle - top) - 2), Cyan);
+    }
+    // Its rim, seen edge-on.
+    p.fillRect(QRect(16, 3, 2, 26), Black);
+}
+
+IndexedPicture voiceOn()
+{
+    return flat("VOICESB", 32, 32, White, [](QPainter& p) {
+        loudspeaker(p);
+        // Three sound waves, arcs round a point on the rim, the further out the taller. Each is
+        // two pixels wide in every row, ending at the last pixel whose centre lies inside its
+        // circle; a steady width keeps the small inner arc from breaking up. Radii in half pixels.
+        constexpr int CentreX = 17;
+        const struct
+        {
+            int radius, rows;
+        } waves[] = {{11, 4}, {19, 7}, {27, 10}};
+        for (const auto& wave : waves) {
+            for (int y = VoiceMiddle - wave.rows; y < VoiceMiddle + wave.rows; ++y) {
+                const int v = doubledRow(y);
+                const auto inside = [&](int x) {
+                    const int u = 2 * x + 1 - 2 * CentreX;
+                    return u * u + v * v <= wave.radius * wave.radius;
+                };
+                int x = CentreX;
+                while (inside(x + 1))
+                    ++x;
+                p.fillRect(QRect(x - 1, y, 2, 1), Navy);
+            }
+        }
+    });
+}
+
+IndexedPicture voiceOff()
+{
+    return flat("VOICEOFFSB", 32, 32, White, [](QPainter& p) {
+        loudspeaker(p);
+        // A red cross where the waves would be: two diagonal bands, three pixels wide in a row,
+        // in a ten-pixel square (doubled coordinates again, centred between columns 23 and 24).
+        constexpr int CentreX = 24, HalfSize = 9;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const int u = 2 * x + 1 - 2 * CentreX;
+                const int v = doubledRow(y);
+                if (std::abs(u) > HalfSize || std::abs(v) > HalfSize)
+                    continue;
+                if (std::abs(u - v) <= 2 || std::abs(u + v) <= 2)
+                    p.fillRect(QRect(x, y, 1, 1), Red);
+            }
+        }
+    });
+}
+
 // ---------------------------------------------------------------- menu pictures, 16 x 16
 
 IndexedPicture menuCircuit()
@@ -440,6 +516,8 @@ std::vector<IndexedPicture> PaintFlatPictures()
     pictures.push_back(glassware());
     pictures.push_back(worksheetAndPencil());
     pictures.push_back(globe());
+    pictures.push_back(voiceOn());
+    pictures.push_back(voiceOff());
     pictures.push_back(menuCircuit());
     const IndexedPicture aluminiumSheet = menuSheet("CMALUMINUM", Silver, White);
     pictures.push_back(aluminiumSheet);

@@ -136,6 +136,10 @@
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
         <translation>دليل المعلّم: ⁨%1⁩</translation>
     </message>
+    <message>
+        <source>Ξεκινά με τη φωνή του προγράμματος ανοιχτή: λέει ό,τι αγγίζει ο μαθητής και ό,τι γίνεται στον πάγκο, στη γλώσσα του προγράμματος. Μένει κλειστή όσο μιλά αναγνώστης οθόνης.</source>
+        <translation>يبدأ وصوت البرنامج مُشغَّل: يقول ما يلمسه التلميذ وما يحدث على طاولة العمل، بلغة البرنامج. ويبقى الصوت مُطفأً ما دام قارئ الشاشة يتكلم.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -277,6 +281,45 @@
     <message>
         <source>Τι έμαθα;</source>
         <translation>ماذا تعلّمتُ؟</translation>
+    </message>
+</context>
+<context>
+    <name>TBenchNarrator</name>
+    <message>
+        <source>Ο πάγκος καθάρισε</source>
+        <extracomment>Said by the program&apos;s voice when the bench has been cleared.</extracomment>
+        <translation>تم تنظيف طاولة العمل</translation>
+    </message>
+    <message>
+        <source>Στον κάδο: %1</source>
+        <extracomment>Said by the program&apos;s voice when an object has been thrown into the bin: &quot;Into the bin: Copper strip&quot;.</extracomment>
+        <translation>إلى سلة المهملات: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Από τις επαφές βγήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Taken out of the contacts: Copper strip&quot;.</extracomment>
+        <translation>رُفِع عن طرفَي التوصيل: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Στις επαφές μπήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Into the contacts: Copper strip&quot;.</extracomment>
+        <translation>وُضِع على طرفَي التوصيل: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης έκλεισε</source>
+        <translation>تم إغلاق المفتاح</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης άνοιξε</source>
+        <translation>تم فتح المفتاح</translation>
+    </message>
+    <message>
+        <source>Η λάμπα άναψε</source>
+        <translation>أضاء المصباح</translation>
+    </message>
+    <message>
+        <source>Η λάμπα έσβησε</source>
+        <translation>انطفأ المصباح</translation>
     </message>
 </context>
 <context>
@@ -477,6 +520,16 @@
         <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
         <translation>هل تبدأ ورقة جديدة؟ تُحفَظ هذه الورقة ويمكن إكمالها لاحقًا.</translation>
     </message>
+    <message>
+        <source>Ανάγνωση: %1</source>
+        <extracomment>The name of the small speaker button at a worksheet row&apos;s end: &quot;Read aloud: Copper strip&quot;.</extracomment>
+        <translation>قراءة بصوت عالٍ: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>κενό</source>
+        <extracomment>What the voice says of a worksheet field with nothing in it yet.</extracomment>
+        <translation>فارغ</translation>
+    </message>
 </context>
 <context>
     <name>TTestCircuit</name>
@@ -508,6 +561,37 @@
     <message>
         <source>τίποτα</source>
         <translation>لا شيء</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceChoice</name>
+    <message>
+        <source>Δεν ακούγεται: δεν υπάρχει υπηρεσία ομιλίας σε αυτόν τον υπολογιστή.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the computer has no speech service.</extracomment>
+        <translation>لا يُسمَع صوت: لا توجد خدمة نطق على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή για αυτή τη γλώσσα.</source>
+        <translation>لا يُسمَع صوت: ليس لدى خدمة النطق صوت لهذه اللغة.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν απαντά.</source>
+        <translation>لا يُسمَع صوت: خدمة النطق لا تستجيب.</translation>
+    </message>
+    <message>
+        <source>Η φωνή είναι ανοιχτή</source>
+        <extracomment>Said by the program&apos;s voice once the pupil has turned it on.</extracomment>
+        <translation>تم تشغيل الصوت</translation>
+    </message>
+    <message>
+        <source>Φωνή</source>
+        <extracomment>The tool panel&apos;s button that turns the program&apos;s voice on and off.</extracomment>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Κλειστή, γιατί μιλά ήδη ένας αναγνώστης οθόνης. Πατήστε για να ακούγεται και η φωνή του προγράμματος.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the program started with its voice on.</extracomment>
+        <translation>مُطفأ، لأن قارئ شاشة يتكلم الآن. اضغط لتسمع صوت البرنامج أيضًا.</translation>
     </message>
 </context>
 <context>

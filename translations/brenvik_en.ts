@@ -136,6 +136,10 @@
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
         <translation>Teacher&apos;s guide: %1</translation>
     </message>
+    <message>
+        <source>Ξεκινά με τη φωνή του προγράμματος ανοιχτή: λέει ό,τι αγγίζει ο μαθητής και ό,τι γίνεται στον πάγκο, στη γλώσσα του προγράμματος. Μένει κλειστή όσο μιλά αναγνώστης οθόνης.</source>
+        <translation>Start with the program&apos;s voice on: it says what the pupil touches and what happens on the workbench, in the program&apos;s language. It stays off while a screen reader is speaking.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -277,6 +281,45 @@
     <message>
         <source>Τι έμαθα;</source>
         <translation>What did I learn?</translation>
+    </message>
+</context>
+<context>
+    <name>TBenchNarrator</name>
+    <message>
+        <source>Ο πάγκος καθάρισε</source>
+        <extracomment>Said by the program&apos;s voice when the bench has been cleared.</extracomment>
+        <translation>The workbench is clear</translation>
+    </message>
+    <message>
+        <source>Στον κάδο: %1</source>
+        <extracomment>Said by the program&apos;s voice when an object has been thrown into the bin: &quot;Into the bin: Copper strip&quot;.</extracomment>
+        <translation>Into the bin: %1</translation>
+    </message>
+    <message>
+        <source>Από τις επαφές βγήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Taken out of the contacts: Copper strip&quot;.</extracomment>
+        <translation>Taken out of the contacts: %1</translation>
+    </message>
+    <message>
+        <source>Στις επαφές μπήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Into the contacts: Copper strip&quot;.</extracomment>
+        <translation>Into the contacts: %1</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης έκλεισε</source>
+        <translation>The switch closed</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης άνοιξε</source>
+        <translation>The switch opened</translation>
+    </message>
+    <message>
+        <source>Η λάμπα άναψε</source>
+        <translation>The lamp lit</translation>
+    </message>
+    <message>
+        <source>Η λάμπα έσβησε</source>
+        <translation>The lamp went out</translation>
     </message>
 </context>
 <context>
@@ -477,6 +520,16 @@
         <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
         <translation>Start a new sheet? This sheet is kept and can be continued later.</translation>
     </message>
+    <message>
+        <source>Ανάγνωση: %1</source>
+        <extracomment>The name of the small speaker button at a worksheet row&apos;s end: &quot;Read aloud: Copper strip&quot;.</extracomment>
+        <translation>Read aloud: %1</translation>
+    </message>
+    <message>
+        <source>κενό</source>
+        <extracomment>What the voice says of a worksheet field with nothing in it yet.</extracomment>
+        <translation>empty</translation>
+    </message>
 </context>
 <context>
     <name>TTestCircuit</name>
@@ -508,6 +561,37 @@
     <message>
         <source>τίποτα</source>
         <translation>nothing</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceChoice</name>
+    <message>
+        <source>Δεν ακούγεται: δεν υπάρχει υπηρεσία ομιλίας σε αυτόν τον υπολογιστή.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the computer has no speech service.</extracomment>
+        <translation>Silent: this computer has no speech service.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή για αυτή τη γλώσσα.</source>
+        <translation>Silent: the speech service has no voice for this language.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν απαντά.</source>
+        <translation>Silent: the speech service does not answer.</translation>
+    </message>
+    <message>
+        <source>Η φωνή είναι ανοιχτή</source>
+        <extracomment>Said by the program&apos;s voice once the pupil has turned it on.</extracomment>
+        <translation>The voice is on</translation>
+    </message>
+    <message>
+        <source>Φωνή</source>
+        <extracomment>The tool panel&apos;s button that turns the program&apos;s voice on and off.</extracomment>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Κλειστή, γιατί μιλά ήδη ένας αναγνώστης οθόνης. Πατήστε για να ακούγεται και η φωνή του προγράμματος.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the program started with its voice on.</extracomment>
+        <translation>Off, because a screen reader is already speaking. Press to hear the program&apos;s voice too.</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,10 @@
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
         <translation>راهنمای معلم: ⁨%1⁩</translation>
     </message>
+    <message>
+        <source>Ξεκινά με τη φωνή του προγράμματος ανοιχτή: λέει ό,τι αγγίζει ο μαθητής και ό,τι γίνεται στον πάγκο, στη γλώσσα του προγράμματος. Μένει κλειστή όσο μιλά αναγνώστης οθόνης.</source>
+        <translation>برنامه را با صدای روشن شروع می‌کند: به زبان برنامه می‌گوید دانش‌آموز به چه چیزی دست می‌زند و روی میز آزمایشگاه چه اتفاقی می‌افتد. تا وقتی صفحه‌خوان حرف می‌زند، صدا خاموش می‌ماند.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -277,6 +281,45 @@
     <message>
         <source>Τι έμαθα;</source>
         <translation>چه یاد گرفتم؟</translation>
+    </message>
+</context>
+<context>
+    <name>TBenchNarrator</name>
+    <message>
+        <source>Ο πάγκος καθάρισε</source>
+        <extracomment>Said by the program&apos;s voice when the bench has been cleared.</extracomment>
+        <translation>میز آزمایشگاه پاک شد</translation>
+    </message>
+    <message>
+        <source>Στον κάδο: %1</source>
+        <extracomment>Said by the program&apos;s voice when an object has been thrown into the bin: &quot;Into the bin: Copper strip&quot;.</extracomment>
+        <translation>به سطل زباله رفت: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Από τις επαφές βγήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Taken out of the contacts: Copper strip&quot;.</extracomment>
+        <translation>از میان اتصال‌ها برداشته شد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Στις επαφές μπήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Into the contacts: Copper strip&quot;.</extracomment>
+        <translation>میان اتصال‌ها گذاشته شد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης έκλεισε</source>
+        <translation>کلید بسته شد</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης άνοιξε</source>
+        <translation>کلید باز شد</translation>
+    </message>
+    <message>
+        <source>Η λάμπα άναψε</source>
+        <translation>لامپ روشن شد</translation>
+    </message>
+    <message>
+        <source>Η λάμπα έσβησε</source>
+        <translation>لامپ خاموش شد</translation>
     </message>
 </context>
 <context>
@@ -477,6 +520,16 @@
         <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
         <translation>کاربرگ تازه‌ای شروع شود؟ این کاربرگ نگه داشته می‌شود و می‌شود بعداً ادامه‌اش داد.</translation>
     </message>
+    <message>
+        <source>Ανάγνωση: %1</source>
+        <extracomment>The name of the small speaker button at a worksheet row&apos;s end: &quot;Read aloud: Copper strip&quot;.</extracomment>
+        <translation>خواندن با صدای بلند: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>κενό</source>
+        <extracomment>What the voice says of a worksheet field with nothing in it yet.</extracomment>
+        <translation>خالی</translation>
+    </message>
 </context>
 <context>
     <name>TTestCircuit</name>
@@ -508,6 +561,37 @@
     <message>
         <source>τίποτα</source>
         <translation>هیچ چیز</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceChoice</name>
+    <message>
+        <source>Δεν ακούγεται: δεν υπάρχει υπηρεσία ομιλίας σε αυτόν τον υπολογιστή.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the computer has no speech service.</extracomment>
+        <translation>صدایی شنیده نمی‌شود: این رایانه سرویس گفتار ندارد.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή για αυτή τη γλώσσα.</source>
+        <translation>صدایی شنیده نمی‌شود: سرویس گفتار برای این زبان صدایی ندارد.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν απαντά.</source>
+        <translation>صدایی شنیده نمی‌شود: سرویس گفتار پاسخ نمی‌دهد.</translation>
+    </message>
+    <message>
+        <source>Η φωνή είναι ανοιχτή</source>
+        <extracomment>Said by the program&apos;s voice once the pupil has turned it on.</extracomment>
+        <translation>صدا روشن است</translation>
+    </message>
+    <message>
+        <source>Φωνή</source>
+        <extracomment>The tool panel&apos;s button that turns the program&apos;s voice on and off.</extracomment>
+        <translation>صدا</translation>
+    </message>
+    <message>
+        <source>Κλειστή, γιατί μιλά ήδη ένας αναγνώστης οθόνης. Πατήστε για να ακούγεται και η φωνή του προγράμματος.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the program started with its voice on.</extracomment>
+        <translation>خاموش است، چون یک صفحه‌خوان همین حالا حرف می‌زند. دکمه را بزنید تا صدای برنامه هم شنیده شود.</translation>
     </message>
 </context>
 <context>

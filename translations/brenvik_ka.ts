@@ -136,6 +136,10 @@
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
         <translation>მასწავლებლის სახელმძღვანელო: %1</translation>
     </message>
+    <message>
+        <source>Ξεκινά με τη φωνή του προγράμματος ανοιχτή: λέει ό,τι αγγίζει ο μαθητής και ό,τι γίνεται στον πάγκο, στη γλώσσα του προγράμματος. Μένει κλειστή όσο μιλά αναγνώστης οθόνης.</source>
+        <translation>იწყებს მუშაობას ჩართული ხმით: პროგრამის ენაზე ამბობს, რას ეხება მოსწავლე და რა ხდება მაგიდაზე. ხმა გამორთული რჩება, სანამ ეკრანის წამკითხველი ლაპარაკობს.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -277,6 +281,45 @@
     <message>
         <source>Τι έμαθα;</source>
         <translation>რა ვისწავლე?</translation>
+    </message>
+</context>
+<context>
+    <name>TBenchNarrator</name>
+    <message>
+        <source>Ο πάγκος καθάρισε</source>
+        <extracomment>Said by the program&apos;s voice when the bench has been cleared.</extracomment>
+        <translation>მაგიდა გასუფთავდა</translation>
+    </message>
+    <message>
+        <source>Στον κάδο: %1</source>
+        <extracomment>Said by the program&apos;s voice when an object has been thrown into the bin: &quot;Into the bin: Copper strip&quot;.</extracomment>
+        <translation>ნაგვის ურნაში: %1</translation>
+    </message>
+    <message>
+        <source>Από τις επαφές βγήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Taken out of the contacts: Copper strip&quot;.</extracomment>
+        <translation>კონტაქტებიდან ამოიღეს: %1</translation>
+    </message>
+    <message>
+        <source>Στις επαφές μπήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Into the contacts: Copper strip&quot;.</extracomment>
+        <translation>კონტაქტებზე დადეს: %1</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης έκλεισε</source>
+        <translation>ჩამრთველი ჩაირთო</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης άνοιξε</source>
+        <translation>ჩამრთველი გამოირთო</translation>
+    </message>
+    <message>
+        <source>Η λάμπα άναψε</source>
+        <translation>ნათურა აინთო</translation>
+    </message>
+    <message>
+        <source>Η λάμπα έσβησε</source>
+        <translation>ნათურა ჩაქრა</translation>
     </message>
 </context>
 <context>
@@ -477,6 +520,16 @@
         <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
         <translation>დავიწყოთ ახალი ფურცელი? ეს ფურცელი შეინახება და მისი გაგრძელება მოგვიანებით შეიძლება.</translation>
     </message>
+    <message>
+        <source>Ανάγνωση: %1</source>
+        <extracomment>The name of the small speaker button at a worksheet row&apos;s end: &quot;Read aloud: Copper strip&quot;.</extracomment>
+        <translation>ხმამაღლა წაკითხვა: %1</translation>
+    </message>
+    <message>
+        <source>κενό</source>
+        <extracomment>What the voice says of a worksheet field with nothing in it yet.</extracomment>
+        <translation>ცარიელი</translation>
+    </message>
 </context>
 <context>
     <name>TTestCircuit</name>
@@ -508,6 +561,37 @@
     <message>
         <source>τίποτα</source>
         <translation>არაფერი</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceChoice</name>
+    <message>
+        <source>Δεν ακούγεται: δεν υπάρχει υπηρεσία ομιλίας σε αυτόν τον υπολογιστή.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the computer has no speech service.</extracomment>
+        <translation>არ ისმის: ამ კომპიუტერზე მეტყველების სერვისი არ არის.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή για αυτή τη γλώσσα.</source>
+        <translation>არ ისმის: მეტყველების სერვისს ამ ენისთვის ხმა არ აქვს.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν απαντά.</source>
+        <translation>არ ისმის: მეტყველების სერვისი არ პასუხობს.</translation>
+    </message>
+    <message>
+        <source>Η φωνή είναι ανοιχτή</source>
+        <extracomment>Said by the program&apos;s voice once the pupil has turned it on.</extracomment>
+        <translation>ხმა ჩართულია</translation>
+    </message>
+    <message>
+        <source>Φωνή</source>
+        <extracomment>The tool panel&apos;s button that turns the program&apos;s voice on and off.</extracomment>
+        <translation>ხმა</translation>
+    </message>
+    <message>
+        <source>Κλειστή, γιατί μιλά ήδη ένας αναγνώστης οθόνης. Πατήστε για να ακούγεται και η φωνή του προγράμματος.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the program started with its voice on.</extracomment>
+        <translation>გამორთულია, რადგან ეკრანის წამკითხველი უკვე ლაპარაკობს. დააჭირეთ, რომ პროგრამის ხმაც ისმოდეს.</translation>
     </message>
 </context>
 <context>

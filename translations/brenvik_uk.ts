@@ -136,6 +136,10 @@
         <source>Οδηγός για τον εκπαιδευτικό: %1</source>
         <translation>Посібник для вчителя: %1</translation>
     </message>
+    <message>
+        <source>Ξεκινά με τη φωνή του προγράμματος ανοιχτή: λέει ό,τι αγγίζει ο μαθητής και ό,τι γίνεται στον πάγκο, στη γλώσσα του προγράμματος. Μένει κλειστή όσο μιλά αναγνώστης οθόνης.</source>
+        <translation>Запускає програму з увімкненим голосом: голос називає мовою програми те, чого торкається учень, і те, що відбувається на лабораторному столі. Голос вимкнений, поки говорить програма зчитування з екрана.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -277,6 +281,45 @@
     <message>
         <source>Τι έμαθα;</source>
         <translation>Що я тепер знаю?</translation>
+    </message>
+</context>
+<context>
+    <name>TBenchNarrator</name>
+    <message>
+        <source>Ο πάγκος καθάρισε</source>
+        <extracomment>Said by the program&apos;s voice when the bench has been cleared.</extracomment>
+        <translation>Лабораторний стіл очищено</translation>
+    </message>
+    <message>
+        <source>Στον κάδο: %1</source>
+        <extracomment>Said by the program&apos;s voice when an object has been thrown into the bin: &quot;Into the bin: Copper strip&quot;.</extracomment>
+        <translation>Викинуто в кошик: %1</translation>
+    </message>
+    <message>
+        <source>Από τις επαφές βγήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Taken out of the contacts: Copper strip&quot;.</extracomment>
+        <translation>Знято з контактів: %1</translation>
+    </message>
+    <message>
+        <source>Στις επαφές μπήκε: %1</source>
+        <extracomment>Said by the program&apos;s voice: &quot;Into the contacts: Copper strip&quot;.</extracomment>
+        <translation>Покладено на контакти: %1</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης έκλεισε</source>
+        <translation>Вимикач замкнено</translation>
+    </message>
+    <message>
+        <source>Ο διακόπτης άνοιξε</source>
+        <translation>Вимикач розімкнено</translation>
+    </message>
+    <message>
+        <source>Η λάμπα άναψε</source>
+        <translation>Лампочка засвітилася</translation>
+    </message>
+    <message>
+        <source>Η λάμπα έσβησε</source>
+        <translation>Лампочка згасла</translation>
     </message>
 </context>
 <context>
@@ -477,6 +520,16 @@
         <source>Να ξεκινήσει νέο φύλλο; Το τωρινό φύλλο φυλάγεται και μπορεί να συνεχιστεί αργότερα.</source>
         <translation>Почати новий аркуш? Цей аркуш збережено, його можна продовжити пізніше.</translation>
     </message>
+    <message>
+        <source>Ανάγνωση: %1</source>
+        <extracomment>The name of the small speaker button at a worksheet row&apos;s end: &quot;Read aloud: Copper strip&quot;.</extracomment>
+        <translation>Прочитати вголос: %1</translation>
+    </message>
+    <message>
+        <source>κενό</source>
+        <extracomment>What the voice says of a worksheet field with nothing in it yet.</extracomment>
+        <translation>порожньо</translation>
+    </message>
 </context>
 <context>
     <name>TTestCircuit</name>
@@ -508,6 +561,37 @@
     <message>
         <source>τίποτα</source>
         <translation>нічого</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceChoice</name>
+    <message>
+        <source>Δεν ακούγεται: δεν υπάρχει υπηρεσία ομιλίας σε αυτόν τον υπολογιστή.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the computer has no speech service.</extracomment>
+        <translation>Не чути: на цьому комп’ютері немає служби мовлення.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή για αυτή τη γλώσσα.</source>
+        <translation>Не чути: служба мовлення не має голосу для цієї мови.</translation>
+    </message>
+    <message>
+        <source>Δεν ακούγεται: η υπηρεσία ομιλίας δεν απαντά.</source>
+        <translation>Не чути: служба мовлення не відповідає.</translation>
+    </message>
+    <message>
+        <source>Η φωνή είναι ανοιχτή</source>
+        <extracomment>Said by the program&apos;s voice once the pupil has turned it on.</extracomment>
+        <translation>Голос увімкнено</translation>
+    </message>
+    <message>
+        <source>Φωνή</source>
+        <extracomment>The tool panel&apos;s button that turns the program&apos;s voice on and off.</extracomment>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>Κλειστή, γιατί μιλά ήδη ένας αναγνώστης οθόνης. Πατήστε για να ακούγεται και η φωνή του προγράμματος.</source>
+        <extracomment>The voice button&apos;s hint, after &quot;Φωνή&quot;, when the program started with its voice on.</extracomment>
+        <translation>Вимкнено, бо вже говорить програма зчитування з екрана. Натисніть, щоб чути й голос програми.</translation>
     </message>
 </context>
 <context>

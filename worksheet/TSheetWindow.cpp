@@ -2,6 +2,7 @@
 #include "TSheetWindow.h"
 
 #include "Language.h"
+#include "Glyphs.h"
 #include "Printing.h"
 #include "Services.h"
 #include "SheetWords.h"
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -226,6 +228,8 @@ void TSheetWindow::arrangeRows()
         m_grid->addWidget(row.Prediction, fieldLine, fields);
         m_grid->addWidget(row.Seen, fieldLine, fields + 1);
         m_grid->addWidget(row.Conclusion, fieldLine, fields + 2);
+        if (i < m_readers.size())
+            m_grid->addWidget(m_readers[i], fieldLine, fields + 3);
     }
     for (int c = 0; c < 5; ++c)
         m_grid->setColumnStretch(c, 0);
@@ -325,6 +329,13 @@ void TSheetWindow::sayTexts()
         row.Note->setText(sheetwords::Unconfirmed());
         row.Note->setAccessibleName(
             QStringLiteral("%1: %2").arg(material, sheetwords::Unconfirmed()));
+        if (i < m_readers.size()) {
+            //: The name of the small speaker button at a worksheet row's end: "Read aloud:
+            //: Copper strip".
+            const QString reading = Tr("TSheetWindow", "Ανάγνωση: %1").arg(material);
+            m_readers[i]->setToolTip(reading);
+            m_readers[i]->setAccessibleName(reading);
+        }
     }
 
     m_learnedLabel->setText(sheetwords::LearnedLabel());
@@ -351,6 +362,54 @@ void TSheetWindow::Retranslate(QList<TSheetMaterial> materials)
     for (int i = 0; i < m_rows.size(); ++i)
         showRow(i);
     showStatus();
+}
+
+QString TSheetWindow::RowText(int index) const
+{
+    const TSheetRow& row = State().Rows()[index];
+    const auto spoken = [](QString value) {
+        //: What the voice says of a worksheet field with nothing in it yet.
+        return value == sheetwords::Dash ? Tr("TSheetWindow", "κενό") : value;
+    };
+    return QStringLiteral("%1. %2: %3. %4: %5. %6: %7.")
+        .arg(m_materials[index].Name, sheetwords::PredictionHeader(),
+             spoken(sheetwords::Prediction(row.Prediction)), sheetwords::ObservationHeader(),
+             spoken(sheetwords::Observation(row.Observation)), sheetwords::ConclusionHeader(),
+             spoken(sheetwords::Conclusion(row.Conclusion)));
+}
+
+QString TSheetWindow::ObservationText(int index) const
+{
+    return QStringLiteral("%1: %2: %3")
+        .arg(m_materials[index].Name, sheetwords::ObservationHeader(),
+             sheetwords::Observation(State().Rows()[index].Observation));
+}
+
+void TSheetWindow::SetRowReading(std::function<void(int index)> read)
+{
+    m_read = std::move(read);
+    if (!m_read) {
+        qDeleteAll(m_readers);
+        m_readers.clear();
+    } else if (m_readers.isEmpty()) {
+        // Made only while the voice is on: most sheets never speak.
+        for (int i = 0; i < m_rows.size(); ++i) {
+            auto* reader = touchable(new QToolButton);
+            reader->setObjectName(QStringLiteral("RowReader%1").arg(i));
+            reader->setIcon(toolkit::GlyphIcon(QStringLiteral("VoiceSB")));
+            reader->setAutoRaise(true);
+            connect(reader, &QToolButton::clicked, this, [this, i] {
+                if (m_read)
+                    m_read(i);
+            });
+            m_readers << reader;
+        }
+        sayTexts();
+    } else {
+        return;
+    }
+    arrangeRows();
+    relayout();
 }
 
 void TSheetWindow::connectEditors()

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 
 /// @brief The pupil's worksheet window "Φύλλο εργασίας": name, class and date at the top, a row
 /// per material (prediction, observation, conclusion), "Τι έμαθα;" and the buttons at the foot.
@@ -70,6 +71,16 @@ public:
     /// the pupil wrote and chose stays as it is.
     void Retranslate(QList<TSheetMaterial> materials);
 
+    /// Row @p index in words, read whole: the material, then each column's heading and value.
+    QString RowText(int index) const;
+    /// What row @p index says was seen: "Έλασμα χαλκού: Τι παρατήρησα: Η λάμπα άναψε".
+    QString ObservationText(int index) const;
+    /// A small speaker button at each row's end, which gives @p read the row's index; none
+    /// (the buttons gone) for an empty @p read.
+    void SetRowReading(std::function<void(int index)> read);
+    /// Row @p index's speaker button, while there are any.
+    QToolButton* RowReader(int index) const { return m_readers.value(index); }
+
     QLineEdit* NameEdit = nullptr;
     QLineEdit* ClassEdit = nullptr;
     QLabel* DateLabel = nullptr;
@@ -101,6 +112,8 @@ private:
     QString m_documents;
     QList<TRowWidgets> m_rows;
     QList<QLabel*> m_headers;
+    QList<QToolButton*> m_readers;
+    std::function<void(int index)> m_read;
     QGridLayout* m_grid = nullptr;
     QScrollArea* m_scroll = nullptr;
     QFormLayout* m_heading = nullptr;

@@ -149,13 +149,13 @@ void InstallAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(factory);
-    SetAnnouncer(&Announcer::Instance());
+    AddAnnouncer(&Announcer::Instance());
 }
 
 void SetAnnouncementRecorder(std::function<void(QAccessibleEvent*)> record)
 {
     recorder() = std::move(record);
-    SetAnnouncer(&Announcer::Instance());
+    AddAnnouncer(&Announcer::Instance());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,28 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcements.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace toolkit {
 
 namespace {
 
-IAnnouncer*& announcer()
+std::vector<IAnnouncer*>& announcers()
 {
-    static IAnnouncer* installed = nullptr;
+    static std::vector<IAnnouncer*> installed;
     return installed;
 }
 
 template <typename Tell>
 void tell(TGraphicControl* control, Tell&& what)
 {
-    if (IAnnouncer* listener = announcer(); listener && control)
-        what(*listener, control);
+    if (!control)
+        return;
+    // By index: one who is told may add another.
+    for (std::size_t i = 0; i < announcers().size(); ++i)
+        what(*announcers()[i], control);
 }
 
 } // namespace
 
-void SetAnnouncer(IAnnouncer* listener)
+void AddAnnouncer(IAnnouncer* listener)
 {
-    announcer() = listener;
+    if (std::find(announcers().begin(), announcers().end(), listener) == announcers().end())
+        announcers().push_back(listener);
+}
+
+void RemoveAnnouncer(IAnnouncer* listener)
+{
+    std::erase(announcers(), listener);
 }
 
 void AnnounceAdded(TGraphicControl* control)

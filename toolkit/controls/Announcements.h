@@ -6,7 +6,8 @@ namespace toolkit {
 class TGraphicControl;
 
 /// @brief Who is told what changes about the controls on a workbench: assistive technology, once
-/// its room has installed itself (or a test's recorder). Until then nothing is told.
+/// its room has installed itself (or a test's recorder), and the program's voice while it is on.
+/// Until then nothing is told.
 class IAnnouncer
 {
 public:
@@ -21,8 +22,9 @@ protected:
     ~IAnnouncer() = default;
 };
 
-/// Installs the one announcer, which lives as long as the program; none stops the telling.
-void SetAnnouncer(IAnnouncer* announcer);
+/// Adds @p announcer to those told, once however often it is added; it stays until removed.
+void AddAnnouncer(IAnnouncer* announcer);
+void RemoveAnnouncer(IAnnouncer* announcer);
 
 // What the controls and those who move them announce. Each does nothing while no one listens.
 
