@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
 # the program runs natively on a Wayland desktop; Qt's translation tools, which build the
-# program's languages in, and Qt's own translations, for its dialogs); with --tests, also those the tests and
+# program's languages in, and Qt's own translations, for its dialogs; Qt's text-to-speech with the
+# desktop's speech service and espeak-ng's voices, for the voice); with --tests, also those the tests and
 # benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound
 # server, strace, the accessibility bus and a client that reads it, pdftotext for the worksheet's
 # PDF, the package checkers, clang's fuzzer, hardening-check...). scripts/package.sh installs the
@@ -14,7 +15,9 @@ PACKAGES="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-fonts-dejavu-core fonts-noto-ui-core"
+fonts-dejavu-core fonts-noto-ui-core
+qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"
 if [ "${1:-}" = "--tests" ]; then
     PACKAGES="$PACKAGES
 xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils openbox xdotool imagemagick weston xwayland

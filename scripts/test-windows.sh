@@ -3,7 +3,7 @@
 # Tests the Windows build under Wine, here on Debian, in a fresh Wine prefix and a private Xvfb:
 #   1. the Qt Test suites, cross-built in build-windows, run by ctest through Wine, offscreen;
 #   2. the installer run silently (/S): the files in Program Files, the Start-menu entries (the
-#      teacher's guide's among them), the uninstall entry Windows lists in "Programs and
+#      teacher's guide's and the one with a voice among them), the uninstall entry Windows lists in "Programs and
 #      Features", the help naming the installed guide;
 #   3. the installed program driven like a pupil (tests/smoke.sh, platform wine), and its
 #      worksheet's sheets in Windows' own application data folder;
@@ -94,9 +94,13 @@ echo "$installed" | while read -r file; do
 done
 [ -f "$programs/uninstall.exe" ] || fail "no uninstaller"
 for entry in "Ηλεκτρική αγωγιμότητα" "Για τον διαδραστικό πίνακα" "Με φύλλο εργασίας" \
-    "Οδηγός για τον εκπαιδευτικό"; do
+    "Ηλεκτρική αγωγιμότητα με φωνή" "Οδηγός για τον εκπαιδευτικό"; do
     [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry \"$entry\""
 done
+# The voice's entry starts the program speaking (its arguments, like its target, in single bytes
+# or in UTF-16).
+tr -d '\000' <"$menu/Ηλεκτρική αγωγιμότητα με φωνή.lnk" | grep -aq -- '--voice' ||
+    fail "the Start-menu entry with a voice does not start the program with --voice"
 # The guide's entry opens the installed page (a link keeps its target's path in single bytes or
 # in UTF-16; without the zero bytes both read alike).
 [ -f "$programs/guide/index.html" ] || fail "the teacher's guide is not installed"

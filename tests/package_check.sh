@@ -40,11 +40,21 @@ echo "$depends" | tr ',' '\n' | grep -E -- '-dev( |$)' && fail "a development pa
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no Qt dependency: dh_shlibdeps did not run"
 # The sound library is opened at the first sound, where dh_shlibdeps cannot see it.
 echo "$depends" | grep -q 'libcanberra0' || fail "no dependency on libcanberra0, which plays the click"
+# Qt's text-to-speech comes with the speech module (found there by dh_shlibdeps); the speech
+# service and its voices are what a school's computer needs to hear it.
+echo "$depends" | grep -q 'libqt6texttospeech6' || fail "no dependency on Qt's text-to-speech"
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
+    echo "$recommends" | grep -q "$package" || fail "$package is not recommended"
+done
 
 root="$out/root"
 rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/bin/brenvik"
+# The speech module where the program looks for it, relative to itself.
+[ -n "$(find "$root/usr/lib" -path '*/brenvik/libbrenvik_voice.so')" ] ||
+    fail "the speech module is not in the package"
 app_id="io.github.brenvik.brenvik"
 desktop="$root/usr/share/applications/$app_id.desktop"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"

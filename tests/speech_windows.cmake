@@ -8,5 +8,7 @@ target_link_libraries(tst_speech_windows PRIVATE brenvik_speech Qt6::Test ole32)
 # other suites' are.
 add_test(NAME tst_speech_windows COMMAND tst_speech_windows
          -o "${suite_drive}${CMAKE_CURRENT_BINARY_DIR}/tst_speech_windows.report.txt,txt")
+# It times calls in milliseconds and sets the system's screen reader flag for a moment: alone,
+# not beside suites that load the machine or might read the flag.
 set_tests_properties(tst_speech_windows PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                     TIMEOUT 300)
+                     TIMEOUT 300 RUN_SERIAL TRUE)

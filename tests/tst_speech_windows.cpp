@@ -4,7 +4,6 @@
 #include "ScreenReader.h"
 #include "SpeechService.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QScopeGuard>
 #include <QThread>
@@ -36,6 +35,8 @@ constexpr auto CallBound = 50ms;
 constexpr auto AnswerBound = 5s;
 // Leaving waits a moment for the voice to let go, never longer.
 constexpr auto LeaveBound = 1s;
+// Past this a call has not returned at all.
+constexpr auto HangBound = 5s;
 
 QString answerName(std::optional<TSpeechProblem> problem)
 {
@@ -139,13 +140,13 @@ class AddedVoices
 public:
     explicit AddedVoices(const QStringList& languages)
     {
-        removeAll();
         for (qsizetype i = 0; i < languages.size(); ++i) {
             const QString key = tokenKey(i);
             const QString attributes = key + QStringLiteral("\\Attributes");
             m_problem = createKey(attributes);
             if (m_problem)
                 return;
+            m_added = i + 1;
             setValue(key, QString(), QStringLiteral("Brenvik test voice %1").arg(i));
             setValue(attributes, QStringLiteral("Name"),
                      QStringLiteral("Brenvik test voice %1").arg(i));
@@ -153,18 +154,22 @@ public:
                 setValue(attributes, QStringLiteral("Language"), languages[i]);
         }
     }
-    ~AddedVoices() { removeAll(); }
+    ~AddedVoices()
+    {
+        for (qsizetype i = 0; i < m_added; ++i)
+            ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, wide(tokenKey(i)));
+    }
     Q_DISABLE_COPY_MOVE(AddedVoices)
 
     /// Why the voices could not be added; 0 when they were.
     LSTATUS Problem() const { return m_problem; }
 
 private:
-    static constexpr int MostVoices = 4;
-
     static QString tokenKey(qsizetype index)
     {
-        return QStringLiteral("SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\BrenvikTestVoice%1")
+        // Named by the suite's process, so that suites run side by side keep to their own.
+        return QStringLiteral("SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\BrenvikTestVoice%1-%2")
+            .arg(::GetCurrentProcessId())
             .arg(index);
     }
     static const wchar_t* wide(const QString& text)
@@ -185,24 +190,26 @@ private:
         ::RegSetKeyValueW(HKEY_LOCAL_MACHINE, wide(path), name.isEmpty() ? nullptr : wide(name),
                           REG_SZ, value.utf16(), DWORD((value.size() + 1) * sizeof(wchar_t)));
     }
-    static void removeAll()
-    {
-        for (int i = 0; i < MostVoices; ++i)
-            ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, wide(tokenKey(i)));
-    }
-
     LSTATUS m_problem = ERROR_SUCCESS;
+    qsizetype m_added = 0;
 };
 
-/// Runs @p work on a thread of its own; whether it ended within @p bound. One that hangs is
-/// left behind, so that the suite goes on to tell of it.
+/// How long @p work took, run on a thread of its own (timed there, so that starting the
+/// thread is not counted); nothing if it had not ended by @p hang. One that hangs is left
+/// behind, so that the suite goes on to tell of it.
 template <typename Work>
-bool endsWithin(Work work, Clock::duration bound)
+std::optional<Clock::duration> timeOf(Work work, Clock::duration hang)
 {
-    std::packaged_task<void()> task(std::move(work));
-    std::future<void> ended = task.get_future();
+    std::packaged_task<Clock::duration()> task([work = std::move(work)]() mutable {
+        const auto begun = Clock::now();
+        work();
+        return Clock::now() - begun;
+    });
+    std::future<Clock::duration> took = task.get_future();
     std::thread(std::move(task)).detach();
-    return ended.wait_for(bound) == std::future_status::ready;
+    if (took.wait_for(hang) != std::future_status::ready)
+        return std::nullopt;
+    return took.get();
 }
 
 qint64 milliseconds(Clock::duration duration)
@@ -279,10 +286,12 @@ void TestSpeechWindows::callsReturnAtOnce()
          [&] { service->Say(3, QStringLiteral("Η λάμπα σβήνει."), QStringLiteral("el")); }},
     };
     for (const auto& [what, call] : calls) {
-        QVERIFY2(endsWithin(call, CallBound),
-                 qPrintable(QStringLiteral("%1 did not return within %2 ms")
-                                .arg(QLatin1String(what))
-                                .arg(milliseconds(CallBound))));
+        const std::optional<Clock::duration> took = timeOf(call, HangBound);
+        QVERIFY2(took, qPrintable(QStringLiteral("%1 did not return").arg(QLatin1String(what))));
+        QVERIFY2(
+            *took < CallBound,
+            qPrintable(
+                QStringLiteral("%1 took %2 ms").arg(QLatin1String(what)).arg(milliseconds(*took))));
         QVERIFY(service);
     }
     returned = true;
@@ -333,8 +342,8 @@ void TestSpeechWindows::choosesVoiceByLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("found");
     // Arabic of Egypt for Arabic (Windows takes the code for Arabic of Saudi Arabia).
-    QTest::newRow("another region") << QStringList{QStringLiteral("C01")} << QStringLiteral("ar")
-                                    << true;
+    QTest::newRow("another region")
+        << QStringList{QStringLiteral("C01")} << QStringLiteral("ar") << true;
     QTest::newRow("second of its languages")
         << QStringList{QStringLiteral("409;41C")} << QStringLiteral("sq") << true;
     QTest::newRow("none of its languages")
@@ -379,10 +388,10 @@ void TestSpeechWindows::burstAnswersEachAndSaysTheNewest()
     auto service = toolkit::OpenSpeechService(recorder.Reports());
     QVERIFY(service);
     // At once after opening, while the voice is still being made: most of them wait, and each
-    // is replaced by the next. A stop in the middle drops the one waiting then.
+    // is replaced by the next. A stop now and then drops the one waiting then.
     for (quint64 id = 1; id <= Count; ++id) {
         service->Say(id, QStringLiteral("Λέξη %1.").arg(id), QStringLiteral("ka"));
-        if (id == Count / 2)
+        if (id % 5 == 0 && id < Count)
             service->Stop();
     }
     QCOMPARE(recorder.WaitFor(Count, AnswerBound), QStringList{voicelessAnswer()});
@@ -420,16 +429,15 @@ void TestSpeechWindows::leavingDoesNotWait()
         text += QStringLiteral("The lamp lights when the circuit is closed by a conductor. ");
     service->Say(1, text, QStringLiteral("en"));
     QTest::qSleep(pauseMs);
-    const auto begun = Clock::now();
-    QVERIFY2(endsWithin(
-                 [recorder, service = std::move(service)]() mutable {
-                     service.reset();
-                     recorder->Close();
-                 },
-                 LeaveBound),
-             "leaving waited for the voice");
-    const auto took = Clock::now() - begun;
-    QVERIFY2(took < LeaveBound, qPrintable(QString::number(milliseconds(took))));
+    const std::optional<Clock::duration> took = timeOf(
+        [recorder, service = std::move(service)]() mutable {
+            service.reset();
+            recorder->Close();
+        },
+        HangBound);
+    QVERIFY2(took, "leaving waited for the voice");
+    QVERIFY2(*took < LeaveBound,
+             qPrintable(QStringLiteral("leaving took %1 ms").arg(milliseconds(*took))));
     // Once gone, it tells nothing more: whoever received its reports may be gone too.
     QTest::qSleep(300);
     QCOMPARE(recorder->Late(), 0);

@@ -645,8 +645,8 @@ void TestVoice::realGestures()
     }
     QCOMPARE(texts, expected);
     QCOMPARE(choice->Voice().Silence(), TVoice::TSilence::None);
-    qInfo("%s: the first words reached the service %.0f ms after the gesture began",
-          QTest::currentDataTag(), (heard.first().time - start) * 1000);
+    qInfo("the first words reached the service %.0f ms after the gesture began",
+          (heard.first().time - start) * 1000);
 }
 
 void TestVoice::realQuickChangeSaysTheLast()

@@ -51,6 +51,8 @@ Section
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+    ; The program and each start entry of its desktop file: the whiteboard, the worksheet, the
+    ; voice.
     !include "${LISTS}/shortcuts.nsh"
     ; The teacher's guide opens in the computer's browser.
     CreateShortcut "${GUIDE_LINK}" "$INSTDIR\guide\index.html"

@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QVoice>
 
-#include <csignal>
 #include <mutex>
 #include <optional>
 
@@ -257,10 +256,5 @@ private:
 
 extern "C" Q_DECL_EXPORT toolkit::ISpeechService* brenvik_open_speech(const TSpeechReports* reports)
 {
-    // The service's client writes to its socket: a service gone away must be an error returned,
-    // not a signal that ends the program.
-    struct sigaction current {};
-    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-        std::signal(SIGPIPE, SIG_IGN);
     return new QtSpeechService(*reports);
 }
