@@ -16,3 +16,9 @@ set_tests_properties(program_atspi_languages PROPERTIES SKIP_RETURN_CODE 77 TIME
 add_test(NAME program_atspi_language_button
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --language-button)
 set_tests_properties(program_atspi_language_button PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# The voice of the real program beside a speech service of the test's own: off by default, on
+# with --voice, held off for a running screen reader until the pupil presses its button.
+add_test(NAME program_atspi_voice
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/speech_service.sh running
+                 ${CMAKE_CURRENT_SOURCE_DIR}/atspi.sh $<TARGET_FILE:brenvik> --voice)
+set_tests_properties(program_atspi_voice PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

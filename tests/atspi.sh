@@ -16,6 +16,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 case "$options" in
 --languages) name=program_atspi_languages ;;
 --language-button) name=program_atspi_language_button ;;
+--voice) name=program_atspi_voice ;;
 *) name=program_atspi${options:+_worksheet} ;;
 esac
 . "$here/xsession.sh"
@@ -30,13 +31,18 @@ start_display
 launcher_pid=$!
 trap 'stop_process "$launcher_pid"; stop_display' EXIT
 
-# The languages' readers start the program themselves.
+# The languages' and the voice's readers start the program themselves.
 case "$options" in
 --languages | --language-button)
     reader="atspi_languages.py"
     [ "$options" = "--languages" ] || reader="atspi_language_button.py"
     PYTHONPATH="$here" "$python" "$here/$reader" "$program" "$here/../translations" ||
         fail "see above"
+    echo "$name: passed"
+    exit 0
+    ;;
+--voice)
+    PYTHONPATH="$here" "$python" "$here/atspi_voice.py" "$program" || fail "see above"
     echo "$name: passed"
     exit 0
     ;;

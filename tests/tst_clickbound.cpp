@@ -8,6 +8,7 @@
 #include "soundsystem.h"
 #include "testsupport.h"
 
+#include "TVoiceChoice.h"
 #include "UMatterials5.h"
 
 #include <QElapsedTimer>
@@ -178,17 +179,23 @@ void TestClickBound::flipToNextPress_data()
 {
     QTest::addColumn<bool>("soundDevice");
     QTest::addColumn<int>("idleMs"); // quiet time before the flip, after a first one
+    QTest::addColumn<bool>("voice");  // the voice on, saying every flip
 
-    QTest::newRow("null sink") << true << 0;
+    QTest::newRow("null sink") << true << 0 << false;
     // The null sink suspends after a few idle seconds and then reports the next end late.
-    QTest::newRow("null sink, after an idle pause") << true << 6000;
-    QTest::newRow("no sound device") << false << 0;
+    QTest::newRow("null sink, after an idle pause") << true << 6000 << false;
+    QTest::newRow("no sound device") << false << 0 << false;
+    // Run by tests/speech_service.sh running: the voice speaks to the test's own service.
+    QTest::newRow("null sink, the voice on") << true << 0 << true;
 }
 
 void TestClickBound::flipToNextPress()
 {
     QFETCH(bool, soundDevice);
     QFETCH(int, idleMs);
+    QFETCH(bool, voice);
+    if (voice && qEnvironmentVariable("BRENVIK_SPEECH_MODE") != QLatin1String("running"))
+        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
     if (soundDevice && !soundsystem::Reachable())
         QSKIP(soundsystem::NotReachable);
     if (!soundDevice && !soundsystem::CanBeTakenAway())
@@ -203,6 +210,8 @@ void TestClickBound::flipToNextPress()
     QVERIFY(program.copy(QStringLiteral("Click.wav")));
 
     Lab lab;
+    if (voice)
+        (new TVoiceChoice(*lab.form))->Toggle();
     auto* circuit = lab.add<TTestCircuit>(lab.form->CMCircuit);
     QVERIFY(circuit);
     const QPoint rocker = Lab::at(circuit, {320, 85});

@@ -11,6 +11,7 @@
 
 #include "TApplication.h"
 #include "TDragManager.h"
+#include "TVoiceChoice.h"
 #include "UMatterials5.h"
 #include "UWasteBoxes5.h"
 
@@ -343,13 +344,29 @@ class TestSoak : public QObject
     Q_OBJECT
 
 private slots:
-    void randomStream();
+    void randomStream() { soak(false); }
+    /// The same with the voice on, speaking to the test's own speech service
+    /// (tests/speech_service.sh running): its longest event is the figure to compare.
+    void randomStreamWithVoice();
+
+private:
+    void soak(bool voice);
 };
 
-void TestSoak::randomStream()
+void TestSoak::randomStreamWithVoice()
 {
-    const SoakSettings settings(QStringLiteral("soak"), "BRENVIK_SOAK", DefaultSeed, DefaultEvents);
+    if (qEnvironmentVariable("BRENVIK_SPEECH_MODE") != QLatin1String("running"))
+        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
+    soak(true);
+}
+
+void TestSoak::soak(bool voice)
+{
+    const SoakSettings settings(voice ? QStringLiteral("soak with the voice") : QStringLiteral("soak"),
+                                "BRENVIK_SOAK", DefaultSeed, DefaultEvents);
     Lab lab;
+    if (voice)
+        (new TVoiceChoice(*lab.form))->Toggle();
     // Whatever earlier tests left held is let go, and a press of this stream never makes a
     // double click with one of theirs: the stream alone decides what happens.
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})

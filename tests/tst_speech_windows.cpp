@@ -13,10 +13,9 @@
 
 #include <sapi.h>
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -46,7 +45,9 @@ QString answerName(std::optional<TSpeechProblem> problem)
                                                : QStringLiteral("Failed(NoService)");
 }
 
-/// What a service reported of each request, from whichever thread it reported on.
+/// What a service reported of each request, from whichever thread it reported on. Waited for
+/// by looking, as every wait of the suite's: under Wine, waits of the compiler's thread library
+/// (std::future, condition variables) were seen to miss their wake-up.
 class Recorder
 {
 public:
@@ -59,9 +60,12 @@ public:
     /// Every answer to @p id, once it has one or @p bound has passed.
     QStringList WaitFor(quint64 id, Clock::duration bound)
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, bound, [&] { return m_answers.count(id) != 0; });
-        return m_answers[id];
+        const auto deadline = Clock::now() + bound;
+        for (;;) {
+            if (QStringList answers = AnswersTo(id); !answers.isEmpty() || Clock::now() > deadline)
+                return answers;
+            std::this_thread::sleep_for(1ms);
+        }
     }
 
     QStringList AnswersTo(quint64 id)
@@ -86,17 +90,13 @@ public:
 private:
     void record(quint64 id, std::optional<TSpeechProblem> problem)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_closed)
-                ++m_late;
-            m_answers[id] << answerName(problem);
-        }
-        m_changed.notify_all();
+        const std::lock_guard lock(m_mutex);
+        if (m_closed)
+            ++m_late;
+        m_answers[id] << answerName(problem);
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
     std::map<quint64, QStringList> m_answers;
     bool m_closed = false;
     int m_late = 0;
@@ -200,16 +200,25 @@ private:
 template <typename Work>
 std::optional<Clock::duration> timeOf(Work work, Clock::duration hang)
 {
-    std::packaged_task<Clock::duration()> task([work = std::move(work)]() mutable {
+    struct Outcome
+    {
+        std::atomic<bool> ended = false;
+        Clock::duration took{};
+    };
+    auto outcome = std::make_shared<Outcome>();
+    std::thread([outcome, work = std::move(work)]() mutable {
         const auto begun = Clock::now();
         work();
-        return Clock::now() - begun;
-    });
-    std::future<Clock::duration> took = task.get_future();
-    std::thread(std::move(task)).detach();
-    if (took.wait_for(hang) != std::future_status::ready)
-        return std::nullopt;
-    return took.get();
+        outcome->took = Clock::now() - begun;
+        outcome->ended = true;
+    }).detach();
+    const auto deadline = Clock::now() + hang;
+    while (!outcome->ended) {
+        if (Clock::now() > deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(1ms);
+    }
+    return outcome->took;
 }
 
 qint64 milliseconds(Clock::duration duration)

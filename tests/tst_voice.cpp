@@ -387,6 +387,9 @@ void TestVoice::queueTopics_data()
                                                << QStringList{"bench/12/lamp", "bench/1"};
     QTest::newRow("the empty topic replaces all") << QStringList{"c/lamp", "reached", ""}
                                                   << QStringList{""};
+    QTest::newRow("far behind: the oldest go")
+        << QStringList{"b/1", "b/2", "b/3", "b/4", "b/5", "b/6", "b/7", "b/8"}
+        << QStringList{"b/3", "b/4", "b/5", "b/6", "b/7", "b/8"};
 }
 
 void TestVoice::queueTopics()

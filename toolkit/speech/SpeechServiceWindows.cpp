@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,7 +27,7 @@ using namespace std::chrono_literals;
 
 // How long leaving waits for the voice to let go of the thread; past it the thread is left to
 // end on its own, as the sound's is.
-constexpr auto QuitWait = 300ms;
+constexpr std::chrono::milliseconds QuitWait = 300ms;
 // How often a voice that cannot tell of its end is asked whether it is done.
 constexpr DWORD PollMs = 50;
 
@@ -96,14 +95,15 @@ struct Request
 /// thread still holds it; the reports are emptied when the service goes.
 struct Shared
 {
-    std::mutex Lock; ///< guards the notes below, never held while reporting
-    std::condition_variable Ended;
+    std::mutex Lock;                ///< guards the notes below, never held while reporting
     std::optional<Request> Waiting; ///< only the newest: a replaced one is never heard
     bool StopWanted = false;
     bool Quitting = false;
-    bool Done = false;
     /// Rings the speaking thread: a request, a stop, or leaving.
     HANDLE Wake = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    /// Set once the speaking thread has let go of the voice. Windows' own event, as the wake
+    /// is: under Wine, waits of the compiler's thread library were seen to miss their wake-up.
+    HANDLE Ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
     /// Held while reporting, so that nothing is reported once the service is gone. Recursive: a
     /// receiver may ask again from inside its report.
@@ -112,8 +112,10 @@ struct Shared
 
     ~Shared()
     {
-        if (Wake)
-            ::CloseHandle(Wake);
+        for (const HANDLE event : {Wake, Ended}) {
+            if (event)
+                ::CloseHandle(event);
+        }
     }
 
     void Said(quint64 id)
@@ -197,9 +199,7 @@ public:
         m_voice.reset();
         if (SUCCEEDED(com))
             ::CoUninitialize();
-        const std::lock_guard guard(m_shared->Lock);
-        m_shared->Done = true;
-        m_shared->Ended.notify_all();
+        ::SetEvent(m_shared->Ended);
     }
 
 private:
@@ -385,12 +385,14 @@ public:
             const std::lock_guard guard(m_shared->ReportLock);
             m_shared->Reports = {};
         }
-        std::unique_lock lock(m_shared->Lock);
-        m_shared->Waiting.reset();
-        m_shared->Quitting = true;
+        {
+            const std::lock_guard guard(m_shared->Lock);
+            m_shared->Waiting.reset();
+            m_shared->Quitting = true;
+        }
         ::SetEvent(m_shared->Wake);
         // A thread held by a voice that does not answer is left behind, never waited for.
-        m_shared->Ended.wait_for(lock, QuitWait, [&] { return m_shared->Done; });
+        ::WaitForSingleObject(m_shared->Ended, DWORD(QuitWait.count()));
     }
 
     void Say(quint64 id, const QString& text, const QString& language) override
@@ -427,7 +429,7 @@ private:
 std::unique_ptr<ISpeechService> OpenSpeechService(TSpeechReports reports)
 {
     auto shared = std::make_shared<Shared>();
-    if (!shared->Wake)
+    if (!shared->Wake || !shared->Ended)
         return nullptr;
     shared->Reports = std::move(reports);
     try {

@@ -17,6 +17,8 @@ void TSpeechQueue::Add(TUtterance utterance)
         return Covers(utterance.Topic, waiting.Topic);
     });
     m_waiting.push_back(std::move(utterance));
+    while (m_waiting.size() > Limit)
+        m_waiting.pop_front();
 }
 
 std::optional<TUtterance> TSpeechQueue::Take()

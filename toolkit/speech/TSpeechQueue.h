@@ -28,7 +28,10 @@ public:
     /// Whether @p newer's topic @p topic covers @p older: the same, or one of its parts.
     static bool Covers(const QString& topic, const QString& older);
 
-    /// Puts @p utterance last, taking out what it makes stale.
+    /// Speech further behind than this is of no use to the pupil: the oldest goes.
+    static constexpr std::size_t Limit = 6;
+
+    /// Puts @p utterance last, taking out what it makes stale, and the oldest past the limit.
     void Add(TUtterance utterance);
     /// The next to say, taken out; none when all has been said.
     std::optional<TUtterance> Take();
