@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointingDevice>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -597,6 +598,15 @@ void TestVoice::sheetReadsItsRows()
     QCOMPARE(sheet->RowReader(2)->accessibleName(), QStringLiteral("Ανάγνωση: Έλασμα χαλκού"));
     QTest::keyClick(sheet->Row(2).Prediction, Qt::Key_Down);
     letSpeak();
+    // A field reached by the keyboard says its label and what it holds.
+    showExposed(*sheet, "the sheet");
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    log.requests.clear();
+    sheet->NameEdit->setFocus(Qt::TabFocusReason);
+    sheet->Row(2).Prediction->setFocus(Qt::TabFocusReason);
+    letSpeak();
+    QCOMPARE(log.texts(), QStringList{"Έλασμα χαλκού: Η πρόβλεψή μου, Θα ανάψει"});
     log.requests.clear();
     sheet->RowReader(2)->click();
     letSpeak();

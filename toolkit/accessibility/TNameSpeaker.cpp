@@ -29,6 +29,15 @@ bool container(const QAccessibleInterface* thing)
     }
 }
 
+/// A thing's name, its widget's own accessible name first: a choice box's accessible object
+/// gives its current choice for a name.
+QString nameOf(QAccessibleInterface* thing)
+{
+    const auto* widget = qobject_cast<const QWidget*>(thing->object());
+    return widget && !widget->accessibleName().isEmpty() ? widget->accessibleName()
+                                                         : thing->text(QAccessible::Name);
+}
+
 /// The named thing under @p globalPos in @p widget or its parents, as a screen reader finds it:
 /// an object on the bench through the bench's own accessible children.
 QAccessibleInterface* namedAt(QWidget* widget, QPoint globalPos)
@@ -38,9 +47,9 @@ QAccessibleInterface* namedAt(QWidget* widget, QPoint globalPos)
         if (!thing)
             continue;
         if (QAccessibleInterface* child = thing->childAt(globalPos.x(), globalPos.y());
-            child && !container(child) && !child->text(QAccessible::Name).isEmpty())
+            child && !container(child) && !nameOf(child).isEmpty())
             return child;
-        if (!container(thing) && !thing->text(QAccessible::Name).isEmpty())
+        if (!container(thing) && !nameOf(thing).isEmpty())
             return thing;
     }
     return nullptr;
@@ -49,7 +58,7 @@ QAccessibleInterface* namedAt(QWidget* widget, QPoint globalPos)
 /// A field says what it holds after its label.
 QString nameAndValue(QAccessibleInterface* thing)
 {
-    const QString name = thing->text(QAccessible::Name);
+    const QString name = nameOf(thing);
     const QString value = thing->text(QAccessible::Value);
     if (value.isEmpty() || value == name)
         return name;
@@ -124,15 +133,14 @@ void TNameSpeaker::reached(QWidget* widget, QPoint globalPos, bool sayNow)
     if (!object || object == m_pointed)
         return;
     m_pointed = object;
-    m_say(thing->text(QAccessible::Name));
+    m_say(nameOf(thing));
 }
 
 void TNameSpeaker::focused(QWidget* widget)
 {
     QAccessibleInterface* thing = QAccessible::queryAccessibleInterface(widget);
     // The bench tells of its own focus, object by object.
-    if (!thing || container(thing) || thing->text(QAccessible::Name).isEmpty() ||
-        widget == m_focused)
+    if (!thing || container(thing) || nameOf(thing).isEmpty() || widget == m_focused)
         return;
     m_focused = widget;
     m_say(nameAndValue(thing));
