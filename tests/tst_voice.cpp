@@ -366,6 +366,7 @@ private slots:
     void realGestures_data();
     void realGestures();
     void realQuickChangeSaysTheLast();
+    void realNoVoiceForTheLanguage();
     void realServiceKilled();
     void realServiceAbsent();
     void realServiceMute();
@@ -683,6 +684,29 @@ void TestVoice::realQuickChangeSaysTheLast()
     for (const ServiceLine& line : serviceLog().mid(before))
         texts << line.text;
     QCOMPARE(texts, (QStringList{"Ο διακόπτης άνοιξε", "Η λάμπα έσβησε"}));
+}
+
+void TestVoice::realNoVoiceForTheLanguage()
+{
+    if (serviceMode() != QLatin1String("running"))
+        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
+    // The test's service has voices for every language of the program but Georgian.
+    Speak(QStringLiteral("ka"));
+    Lab lab;
+    auto* choice = new TVoiceChoice(*lab.form);
+    choice->Toggle();
+    lab.add<TTestCircuit>(lab.form->CMCircuit);
+    QVERIFY(clickTime(lab) < ClickBoundMs);
+    const QString reason = said("TVoiceChoice", "Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή "
+                                                "για αυτή τη γλώσσα.");
+    QVERIFY(!reason.startsWith(QStringLiteral("Δεν")));
+    QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(reason), 5000);
+    // Greek has a voice: chosen, the voice is heard again.
+    Speak(toolkit::NativeLanguage);
+    const qsizetype before = serviceLog().size();
+    QVERIFY(clickTime(lab) < ClickBoundMs);
+    QTRY_VERIFY_WITH_TIMEOUT(serviceLog().size() > before, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(choice->Voice().Silence(), TVoice::TSilence::None, 8000);
 }
 
 void TestVoice::realServiceKilled()

@@ -104,8 +104,8 @@ private:
     }
 
     /// The engine, made at the first request and again after it broke; none while the service
-    /// is missing (asked again a few seconds later, so that a missing service is not started
-    /// anew at every word).
+    /// is missing, asked again only half a minute later: each attempt may start the desktop's
+    /// service, and Qt's plugin keeps the client library's refusal, a hundred bytes, for good.
     QTextToSpeech* engine()
     {
         if (m_engine)
@@ -168,7 +168,7 @@ private:
         }
     }
 
-    static constexpr qint64 RetryAfterMs = 5000;
+    static constexpr qint64 RetryAfterMs = 30000;
 
     std::shared_ptr<Shared> m_shared;
     QTextToSpeech* m_engine = nullptr;

@@ -26,8 +26,11 @@ TVoice::TVoice(TOpenService open, QObject* parent) : QObject(parent), m_open(std
     connect(&m_answer, &QTimer::timeout, this, &TVoice::notAnswering);
 }
 
-// The service goes first: it reports nothing once it is gone.
-TVoice::~TVoice() = default;
+TVoice::~TVoice()
+{
+    // The service goes first: once gone it reports nothing to a voice half taken down.
+    m_service.reset();
+}
 
 void TVoice::SetOn(bool on)
 {
