@@ -17,7 +17,7 @@ struct StartOptions
     bool worksheet = false;  ///< the pupil's worksheet opens beside the laboratory
     bool voice = false;      ///< the program's voice starts on
     Zoom zoom = Zoom::Factor;
-    double zoomFactor = 1.0; ///< 1 to 4; meaningful when `zoom` is `Zoom::Factor`
+    double zoomFactor = 1.0;                 ///< 1 to 4; meaningful when `zoom` is `Zoom::Factor`
     QString language = QStringLiteral("el"); ///< the code of the language the program speaks
 
     static constexpr double MinimumZoom = 1.0;

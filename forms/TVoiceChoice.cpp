@@ -11,8 +11,8 @@
 #include "TSpeedButton.h"
 #include "UBrenvikForm.h"
 
-using toolkit::TVoice;
 using toolkit::Tr;
+using toolkit::TVoice;
 
 namespace {
 
@@ -39,8 +39,7 @@ QString silenceReason(TVoice::TSilence silence)
 
 } // namespace
 
-TVoiceChoice::TVoiceChoice(TBrenvikForm& lab, TVoice::TOpenService open)
-    : QObject(&lab), m_lab(lab)
+TVoiceChoice::TVoiceChoice(TBrenvikForm& lab, TVoice::TOpenService open) : QObject(&lab), m_lab(lab)
 {
     m_voice = new TVoice(std::move(open), this);
     m_button = lab.AddPanelButton(QStringLiteral("VoiceOffSB"), QString());

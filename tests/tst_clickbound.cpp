@@ -179,7 +179,7 @@ void TestClickBound::flipToNextPress_data()
 {
     QTest::addColumn<bool>("soundDevice");
     QTest::addColumn<int>("idleMs"); // quiet time before the flip, after a first one
-    QTest::addColumn<bool>("voice");  // the voice on, saying every flip
+    QTest::addColumn<bool>("voice"); // the voice on, saying every flip
 
     QTest::newRow("null sink") << true << 0 << false;
     // The null sink suspends after a few idle seconds and then reports the next end late.

@@ -362,7 +362,8 @@ void TestSoak::randomStreamWithVoice()
 
 void TestSoak::soak(bool voice)
 {
-    const SoakSettings settings(voice ? QStringLiteral("soak with the voice") : QStringLiteral("soak"),
+    const SoakSettings settings(voice ? QStringLiteral("soak with the voice")
+                                      : QStringLiteral("soak"),
                                 "BRENVIK_SOAK", DefaultSeed, DefaultEvents);
     Lab lab;
     if (voice)

@@ -125,8 +125,7 @@ void letSpeak()
 QPointingDevice* touchScreen()
 {
     static QPointingDevice* device = [] {
-        QPointingDevice* created =
-            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        QPointingDevice* created = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
         created->setParent(qApp);
         return created;
     }();
@@ -228,14 +227,18 @@ QMap<QString, Gesture> gestures()
             circuitAndCopper(lab);
             seat(lab, stripOf(lab), circuitOf(lab));
         },
-        [](Lab& lab) { lab.click(Qt::LeftButton, Lab::at(stripOf(lab), {5, 5})); },
+        [](Lab& lab) {
+            lab.click(Qt::LeftButton, Lab::at(stripOf(lab), {5, 5}));
+        },
         [](Lab& lab) {
             return QStringList{
                 said("TBenchNarrator", "Από τις επαφές βγήκε: %1").arg(copperName(lab))};
         }};
     table[QStringLiteral("mouse throws copper into the bin")] = {
         circuitAndCopper,
-        [](Lab& lab) { lab.drag(Qt::RightButton, Lab::at(stripOf(lab), {5, 5}), overBox); },
+        [](Lab& lab) {
+            lab.drag(Qt::RightButton, Lab::at(stripOf(lab), {5, 5}), overBox);
+        },
         [](Lab& lab) {
             return QStringList{said("TBenchNarrator", "Στον κάδο: %1").arg(copperName(lab))};
         }};
@@ -258,11 +261,13 @@ QMap<QString, Gesture> gestures()
         [](Lab& lab) { lab.key(Qt::Key_Space); },
         [](Lab&) { return QStringList{said("TBenchNarrator", "Ο διακόπτης έκλεισε")}; }};
     table[QStringLiteral("finger touches the copper strip")] = {
-        circuitAndCopper, [](Lab& lab) { tap(lab, Lab::at(stripOf(lab), {5, 5})); },
+        circuitAndCopper,
+        [](Lab& lab) {
+            tap(lab, Lab::at(stripOf(lab), {5, 5}));
+        },
         [](Lab&) { return QStringList{said("TMatterial", "Χαλκός")}; }};
     table[QStringLiteral("finger closes the switch")] = {
-        circuitAndCopper,
-        [](Lab& lab) { tap(lab, Lab::at(circuitOf(lab), rocker)); },
+        circuitAndCopper, [](Lab& lab) { tap(lab, Lab::at(circuitOf(lab), rocker)); },
         [](Lab&) {
             return QStringList{said("TTestCircuit", "Κύκλωμα δοκιμών"),
                                said("TBenchNarrator", "Ο διακόπτης έκλεισε")};
@@ -317,8 +322,8 @@ QList<ServiceLine> serviceLog()
     for (const QByteArray& line : log.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() == 3)
-            lines.append({fields[0].toDouble(), QString::fromUtf8(fields[1]),
-                          QString::fromUtf8(fields[2])});
+            lines.append(
+                {fields[0].toDouble(), QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2])});
     }
     return lines;
 }
@@ -376,19 +381,18 @@ void TestVoice::queueTopics_data()
 {
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("waiting");
-    QTest::newRow("other topics keep their order")
-        << QStringList{"c/switch", "c/lamp", "reached"}
-        << QStringList{"c/switch", "c/lamp", "reached"};
-    QTest::newRow("the same topic: only the newer") << QStringList{"c/lamp", "c/switch", "c/lamp"}
-                                                    << QStringList{"c/switch", "c/lamp"};
-    QTest::newRow("a whole replaces its parts") << QStringList{"c/lamp", "c/switch", "d/lamp", "c"}
-                                                << QStringList{"d/lamp", "c"};
-    QTest::newRow("a part leaves its whole") << QStringList{"c", "c/lamp"}
-                                             << QStringList{"c", "c/lamp"};
+    QTest::newRow("other topics keep their order") << QStringList{"c/switch", "c/lamp", "reached"}
+                                                   << QStringList{"c/switch", "c/lamp", "reached"};
+    QTest::newRow("the same topic: only the newer")
+        << QStringList{"c/lamp", "c/switch", "c/lamp"} << QStringList{"c/switch", "c/lamp"};
+    QTest::newRow("a whole replaces its parts")
+        << QStringList{"c/lamp", "c/switch", "d/lamp", "c"} << QStringList{"d/lamp", "c"};
+    QTest::newRow("a part leaves its whole")
+        << QStringList{"c", "c/lamp"} << QStringList{"c", "c/lamp"};
     QTest::newRow("a like name is not a part") << QStringList{"bench/1", "bench/12/lamp", "bench/1"}
                                                << QStringList{"bench/12/lamp", "bench/1"};
-    QTest::newRow("the empty topic replaces all") << QStringList{"c/lamp", "reached", ""}
-                                                  << QStringList{""};
+    QTest::newRow("the empty topic replaces all")
+        << QStringList{"c/lamp", "reached", ""} << QStringList{""};
     QTest::newRow("far behind: the oldest go")
         << QStringList{"b/1", "b/2", "b/3", "b/4", "b/5", "b/6", "b/7", "b/8"}
         << QStringList{"b/3", "b/4", "b/5", "b/6", "b/7", "b/8"};
@@ -426,12 +430,16 @@ void TestVoice::staleSpeechIsCut_data()
         << QStringList{"say:c/switch closed", "say:c/lamp lit", "wait", "finish", "wait"}
         << QStringList{"closed", "lit"} << 0;
     QTest::newRow("an arrival does not cut the lamp")
-        << QStringList{"say:c/lamp lit", "wait", "say:reached Χαλκός", "wait"}
-        << QStringList{"lit"} << 0;
-    QTest::newRow("the bench cleared: all of it old")
-        << QStringList{"say:bench/c/lamp lit", "wait", "say:bench/c/switch open", "say:bench clean",
-                       "wait", "finish", "wait"}
-        << QStringList{"lit", "clean"} << 0;
+        << QStringList{"say:c/lamp lit", "wait", "say:reached Χαλκός", "wait"} << QStringList{"lit"}
+        << 0;
+    QTest::newRow("the bench cleared: all of it old") << QStringList{"say:bench/c/lamp lit",
+                                                                     "wait",
+                                                                     "say:bench/c/switch open",
+                                                                     "say:bench clean",
+                                                                     "wait",
+                                                                     "finish",
+                                                                     "wait"}
+                                                      << QStringList{"lit", "clean"} << 0;
     QTest::newRow("back and forth while said: the newest")
         << QStringList{"say:c/lamp lit", "wait", "say:c/lamp dark", "say:c/lamp lit", "wait"}
         << QStringList{"lit", "lit"} << 0;
@@ -557,8 +565,8 @@ void TestVoice::silenceIsToldInTheHint_data()
     QTest::newRow("no voice for the language")
         << int(SpeechLog::Answer::NoVoice) << QStringLiteral("δεν έχει φωνή για αυτή τη γλώσσα")
         << 1000;
-    QTest::newRow("never answers") << int(SpeechLog::Answer::Never)
-                                   << QStringLiteral("η υπηρεσία ομιλίας δεν απαντά") << 8000;
+    QTest::newRow("never answers")
+        << int(SpeechLog::Answer::Never) << QStringLiteral("η υπηρεσία ομιλίας δεν απαντά") << 8000;
 }
 
 void TestVoice::silenceIsToldInTheHint()
@@ -738,8 +746,8 @@ void TestVoice::realServiceAbsent()
     choice->Toggle();
     lab.add<TTestCircuit>(lab.form->CMCircuit);
     QVERIFY(clickTime(lab) < ClickBoundMs);
-    QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(QStringLiteral("δεν υπάρχει υπηρεσία ομιλίας")),
-                             3000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        hintOf(*choice).contains(QStringLiteral("δεν υπάρχει υπηρεσία ομιλίας")), 3000);
     QVERIFY(clickTime(lab) < ClickBoundMs);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSheetWindow.h"
 
-#include "Language.h"
 #include "Glyphs.h"
+#include "Language.h"
 #include "Printing.h"
 #include "Services.h"
 #include "SheetWords.h"

@@ -199,9 +199,7 @@ public:
             m_shared->Reports = {};
             m_shared->Waiting.reset();
         }
-        QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker] {
-            speaker->thread()->quit();
-        });
+        QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker] { speaker->thread()->quit(); });
         // A thread held by a service that does not answer is left behind, never waited for.
         if (m_thread->wait(ExitWaitMs))
             delete m_thread;

@@ -57,7 +57,8 @@ bool TVoice::ensureService()
         // Reports come on the service's thread; each is taken to this one.
         TSpeechReports reports;
         reports.Said = [this](quint64 id) {
-            QMetaObject::invokeMethod(this, [this, id] { said(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, id] { said(id); }, Qt::QueuedConnection);
         };
         reports.Failed = [this](quint64 id, TSpeechProblem problem) {
             QMetaObject::invokeMethod(

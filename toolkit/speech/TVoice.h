@@ -76,7 +76,7 @@ private:
     QTimer m_settle;
     QTimer m_answer;
     quint64 m_lastId = 0;
-    quint64 m_current = 0;      ///< being said; 0 when nothing is
+    quint64 m_current = 0; ///< being said; 0 when nothing is
     QString m_currentTopic;
     bool m_currentStale = false;
 };
