@@ -346,7 +346,36 @@ qint64 clickTime(Lab& lab)
 /// click-bound suite allows a click without a voice.
 constexpr qint64 ClickBoundMs = 100;
 
+/// Whether four clicks on the switch, a little apart, were each handled within the bound.
+bool clicksAnswer(Lab& lab)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (clickTime(lab) >= ClickBoundMs)
+            return false;
+        QTest::qWait(300);
+    }
+    return true;
+}
+
+/// The lab with its voice button, the voice turned on.
+struct VoicedLab
+{
+    explicit VoicedLab(TVoice::TOpenService open = toolkit::OpenSpeechService)
+        : choice(new TVoiceChoice(*lab.form, std::move(open)))
+    {
+        choice->Toggle();
+    }
+
+    Lab lab;
+    TVoiceChoice* choice;
+};
+
 } // namespace
+
+/// Skips a test that needs tests/speech_service.sh to have started it in @p mode.
+#define REQUIRE_SPEECH_SERVICE(mode)                                                               \
+    if (serviceMode() != QLatin1String(mode))                                                      \
+    QSKIP("needs the test's own speech service: run by tests/speech_service.sh " mode)
 
 class TestVoice : public QObject
 {
@@ -485,9 +514,8 @@ void TestVoice::gestures()
     QFETCH(QString, gesture);
     Speak(language);
     SpeechLog log;
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form, log.opener());
-    choice->Toggle();
+    VoicedLab voiced(log.opener());
+    Lab& lab = voiced.lab;
     const Gesture made = ::gestures().value(gesture);
     made.prepare(lab);
     letSpeak();
@@ -576,9 +604,9 @@ void TestVoice::silenceIsToldInTheHint()
     QFETCH(int, within);
     SpeechLog log;
     log.answer = SpeechLog::Answer(answer);
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form, log.opener());
-    choice->Toggle();
+    VoicedLab voiced(log.opener());
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     QCOMPARE(hintOf(*choice), QStringLiteral("Φωνή"));
     lab.add<TTestCircuit>(lab.form->CMCircuit);
     // The window answers while the service does not.
@@ -641,14 +669,13 @@ void TestVoice::realGestures_data()
 
 void TestVoice::realGestures()
 {
-    if (serviceMode() != QLatin1String("running"))
-        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
+    REQUIRE_SPEECH_SERVICE("running");
     QFETCH(QString, language);
     QFETCH(QString, gesture);
     Speak(language);
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form);
-    choice->Toggle();
+    VoicedLab voiced;
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     const Gesture made = ::gestures().value(gesture);
     made.prepare(lab);
     // What the preparing said has been said, so that the gesture's words come next.
@@ -673,11 +700,10 @@ void TestVoice::realGestures()
 
 void TestVoice::realQuickChangeSaysTheLast()
 {
-    if (serviceMode() != QLatin1String("running"))
-        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form);
-    choice->Toggle();
+    REQUIRE_SPEECH_SERVICE("running");
+    VoicedLab voiced;
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     circuitAndCopper(lab);
     seat(lab, stripOf(lab), circuitOf(lab));
     QTest::qWait(TVoice::SettleMs + 100);
@@ -696,13 +722,12 @@ void TestVoice::realQuickChangeSaysTheLast()
 
 void TestVoice::realNoVoiceForTheLanguage()
 {
-    if (serviceMode() != QLatin1String("running"))
-        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
+    REQUIRE_SPEECH_SERVICE("running");
     // The test's service has voices for every language of the program but Georgian.
     Speak(QStringLiteral("ka"));
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form);
-    choice->Toggle();
+    VoicedLab voiced;
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     lab.add<TTestCircuit>(lab.form->CMCircuit);
     QVERIFY(clickTime(lab) < ClickBoundMs);
     const QString reason = said("TVoiceChoice", "Δεν ακούγεται: η υπηρεσία ομιλίας δεν έχει φωνή "
@@ -719,31 +744,26 @@ void TestVoice::realNoVoiceForTheLanguage()
 
 void TestVoice::realServiceKilled()
 {
-    if (serviceMode() != QLatin1String("running"))
-        QSKIP("needs the test's own speech service: run by tests/speech_service.sh running");
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form);
-    choice->Toggle();
+    REQUIRE_SPEECH_SERVICE("running");
+    VoicedLab voiced;
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     circuitAndCopper(lab);
     seat(lab, stripOf(lab), circuitOf(lab));
     QTRY_VERIFY_WITH_TIMEOUT(!serviceLog().isEmpty(), 8000);
     // Killed in the middle of a sentence.
     QVERIFY(::kill(qEnvironmentVariableIntValue("BRENVIK_SPEECH_PID"), SIGKILL) == 0);
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY(clickTime(lab) < ClickBoundMs);
-        QTest::qWait(300);
-    }
+    QVERIFY(clicksAnswer(lab));
     QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(QStringLiteral("Δεν ακούγεται")), 12000);
     QVERIFY(clickTime(lab) < ClickBoundMs);
 }
 
 void TestVoice::realServiceAbsent()
 {
-    if (serviceMode() != QLatin1String("absent"))
-        QSKIP("needs no speech service: run by tests/speech_service.sh absent");
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form);
-    choice->Toggle();
+    REQUIRE_SPEECH_SERVICE("absent");
+    VoicedLab voiced;
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     lab.add<TTestCircuit>(lab.form->CMCircuit);
     QVERIFY(clickTime(lab) < ClickBoundMs);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -753,16 +773,12 @@ void TestVoice::realServiceAbsent()
 
 void TestVoice::realServiceMute()
 {
-    if (serviceMode() != QLatin1String("mute"))
-        QSKIP("needs a service that never answers: run by tests/speech_service.sh mute");
-    Lab lab;
-    auto* choice = new TVoiceChoice(*lab.form);
-    choice->Toggle();
+    REQUIRE_SPEECH_SERVICE("mute");
+    VoicedLab voiced;
+    Lab& lab = voiced.lab;
+    TVoiceChoice* choice = voiced.choice;
     lab.add<TTestCircuit>(lab.form->CMCircuit);
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY(clickTime(lab) < ClickBoundMs);
-        QTest::qWait(300);
-    }
+    QVERIFY(clicksAnswer(lab));
     QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(QStringLiteral("δεν απαντά")), 8000);
     QVERIFY(clickTime(lab) < ClickBoundMs);
     // Turned off and on again, nothing waits on the service that holds the old request.
