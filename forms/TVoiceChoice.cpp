@@ -11,6 +11,8 @@
 #include "TSpeedButton.h"
 #include "UBrenvikForm.h"
 
+#include <utility>
+
 using toolkit::Tr;
 using toolkit::TVoice;
 
@@ -62,19 +64,23 @@ TVoiceChoice::~TVoiceChoice()
 
 void TVoiceChoice::StartOn()
 {
+    m_askingForReader = true;
     toolkit::AskWhetherScreenReaderRuns(this, [this](bool running) {
-        if (running) {
-            m_heldForReader = true;
+        // A pupil who pressed the button meanwhile has chosen already.
+        if (!std::exchange(m_askingForReader, false))
+            return;
+        m_heldForReader = running;
+        if (running)
             sayTexts();
-        } else if (!m_heldForReader) {
+        else
             m_voice->SetOn(true);
-        }
     });
 }
 
 void TVoiceChoice::Toggle()
 {
     // The pupil's own choice, a screen reader or not.
+    m_askingForReader = false;
     m_heldForReader = false;
     m_voice->SetOn(!m_voice->On());
     //: Said by the program's voice once the pupil has turned it on.

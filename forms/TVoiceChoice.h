@@ -52,4 +52,5 @@ private:
     QPointer<toolkit::TNameSpeaker> m_names;
     QPointer<TBenchNarrator> m_narrator;
     bool m_heldForReader = false;
+    bool m_askingForReader = false; ///< `--voice` waits to hear whether a screen reader runs
 };

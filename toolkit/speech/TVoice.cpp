@@ -44,8 +44,9 @@ void TVoice::SetOn(bool on)
         if (m_current && m_service)
             m_service->Stop();
         m_current = 0;
-    } else if (!ensureService()) {
-        setSilence(TSilence::NoService);
+    } else {
+        // Heard or not, the next words tell again; until then nothing is known against it.
+        m_silence = ensureService() ? TSilence::None : TSilence::NoService;
     }
     emit Changed();
 }
