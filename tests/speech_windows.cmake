@@ -9,6 +9,7 @@ target_link_libraries(tst_speech_windows PRIVATE brenvik_speech Qt6::Test ole32)
 add_test(NAME tst_speech_windows COMMAND tst_speech_windows
          -o "${suite_drive}${CMAKE_CURRENT_BINARY_DIR}/tst_speech_windows.report.txt,txt")
 # It times calls in milliseconds and sets the system's screen reader flag for a moment: alone,
-# not beside suites that load the machine or might read the flag.
+# not beside suites that load the machine or might read the flag. A call that hangs holds the
+# suite up until its time limit, two minutes, ends it.
 set_tests_properties(tst_speech_windows PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                     TIMEOUT 300 RUN_SERIAL TRUE)
+                     TIMEOUT 120 RUN_SERIAL TRUE)

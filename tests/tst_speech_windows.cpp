@@ -5,7 +5,6 @@
 #include "SpeechService.h"
 
 #include <QObject>
-#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -13,7 +12,6 @@
 
 #include <sapi.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -34,8 +32,6 @@ constexpr auto CallBound = 50ms;
 constexpr auto AnswerBound = 5s;
 // Leaving waits a moment for the voice to let go, never longer.
 constexpr auto LeaveBound = 1s;
-// Past this a call has not returned at all.
-constexpr auto HangBound = 5s;
 
 QString answerName(std::optional<TSpeechProblem> problem)
 {
@@ -46,8 +42,7 @@ QString answerName(std::optional<TSpeechProblem> problem)
 }
 
 /// What a service reported of each request, from whichever thread it reported on. Waited for
-/// by looking, as every wait of the suite's: under Wine, waits of the compiler's thread library
-/// (std::future, condition variables) were seen to miss their wake-up.
+/// by looking: nothing of the suite's own may stand between a report and its check.
 class Recorder
 {
 public:
@@ -207,31 +202,14 @@ private:
     LSTATUS m_problem = ERROR_SUCCESS;
 };
 
-/// How long @p work took, run on a thread of its own (timed there, so that starting the
-/// thread is not counted); nothing if it had not ended by @p hang. One that hangs is left
-/// behind, so that the suite goes on to tell of it.
+/// How long @p work took. Run here: one that hangs holds up the suite, which its runner's
+/// time limit ends.
 template <typename Work>
-std::optional<Clock::duration> timeOf(Work work, Clock::duration hang)
+Clock::duration timeOf(Work work)
 {
-    struct Outcome
-    {
-        std::atomic<bool> ended = false;
-        Clock::duration took{};
-    };
-    auto outcome = std::make_shared<Outcome>();
-    std::thread([outcome, work = std::move(work)]() mutable {
-        const auto begun = Clock::now();
-        work();
-        outcome->took = Clock::now() - begun;
-        outcome->ended = true;
-    }).detach();
-    const auto deadline = Clock::now() + hang;
-    while (!outcome->ended) {
-        if (Clock::now() > deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(1ms);
-    }
-    return outcome->took;
+    const auto begun = Clock::now();
+    work();
+    return Clock::now() - begun;
 }
 
 qint64 milliseconds(Clock::duration duration)
@@ -288,17 +266,10 @@ private slots:
 
 void TestSpeechWindows::callsReturnAtOnce()
 {
-    // Shared with the calls, which are left behind if they hang.
-    auto recorder = std::make_shared<Recorder>();
+    Recorder recorder;
     std::unique_ptr<toolkit::ISpeechService> service;
-    bool returned = false;
-    // A service hung in a call is not destroyed under it.
-    const auto leaveHung = qScopeGuard([&] {
-        if (!returned)
-            (void)service.release();
-    });
     const std::pair<const char*, std::function<void()>> calls[] = {
-        {"opening", [&, recorder] { service = toolkit::OpenSpeechService(recorder->Reports()); }},
+        {"opening", [&] { service = toolkit::OpenSpeechService(recorder.Reports()); }},
         {"the first Say",
          [&] { service->Say(1, QStringLiteral("Η λάμπα ανάβει."), QStringLiteral("el")); }},
         {"a Say in another language",
@@ -308,17 +279,15 @@ void TestSpeechWindows::callsReturnAtOnce()
          [&] { service->Say(3, QStringLiteral("Η λάμπα σβήνει."), QStringLiteral("el")); }},
     };
     for (const auto& [what, call] : calls) {
-        const std::optional<Clock::duration> took = timeOf(call, HangBound);
-        QVERIFY2(took, qPrintable(QStringLiteral("%1 did not return").arg(QLatin1String(what))));
+        const Clock::duration took = timeOf(call);
         QVERIFY2(
-            *took < CallBound,
+            took < CallBound,
             qPrintable(
-                QStringLiteral("%1 took %2 ms").arg(QLatin1String(what)).arg(milliseconds(*took))));
+                QStringLiteral("%1 took %2 ms").arg(QLatin1String(what)).arg(milliseconds(took))));
         QVERIFY(service);
     }
-    returned = true;
     for (quint64 id = 1; id <= 3; ++id)
-        QCOMPARE(recorder->WaitFor(id, AnswerBound).size(), 1);
+        QCOMPARE(recorder.WaitFor(id, AnswerBound).size(), 1);
 }
 
 void TestSpeechWindows::answersEachRequest_data()
@@ -432,33 +401,29 @@ void TestSpeechWindows::leavingDoesNotWait_data()
 {
     QTest::addColumn<int>("pauseMs");
     QTest::newRow("right after a request") << 0;
+    // Under way on the speaking thread: what it finds now must not be told.
+    QTest::newRow("while the voice is being made") << 1;
     QTest::newRow("while saying a long text") << 300;
 }
 
 void TestSpeechWindows::leavingDoesNotWait()
 {
     QFETCH(int, pauseMs);
-    // Shared with the leaving, which may be left behind if it hangs.
-    auto recorder = std::make_shared<Recorder>();
-    auto service = toolkit::OpenSpeechService(recorder->Reports());
+    Recorder recorder;
+    auto service = toolkit::OpenSpeechService(recorder.Reports());
     QVERIFY(service);
     QString text;
     for (int i = 0; i < 20; ++i)
         text += QStringLiteral("The lamp lights when the circuit is closed by a conductor. ");
     service->Say(1, text, QStringLiteral("en"));
     QTest::qSleep(pauseMs);
-    const std::optional<Clock::duration> took = timeOf(
-        [recorder, service = std::move(service)]() mutable {
-            service.reset();
-            recorder->Close();
-        },
-        HangBound);
-    QVERIFY2(took, "leaving waited for the voice");
-    QVERIFY2(*took < LeaveBound,
-             qPrintable(QStringLiteral("leaving took %1 ms").arg(milliseconds(*took))));
+    const Clock::duration took = timeOf([&] { service.reset(); });
+    recorder.Close();
+    QVERIFY2(took < LeaveBound,
+             qPrintable(QStringLiteral("leaving took %1 ms").arg(milliseconds(took))));
     // Once gone, it tells nothing more: whoever received its reports may be gone too.
     QTest::qSleep(300);
-    QCOMPARE(recorder->Late(), 0);
+    QCOMPARE(recorder.Late(), 0);
 }
 
 void TestSpeechWindows::screenReaderAnsweredLater_data()

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -101,8 +102,8 @@ struct Shared
     bool Quitting = false;
     /// Rings the speaking thread: a request, a stop, or leaving.
     HANDLE Wake = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    /// Set once the speaking thread has let go of the voice. Windows' own event, as the wake
-    /// is: under Wine, waits of the compiler's thread library were seen to miss their wake-up.
+    /// Set once the speaking thread has let go of the voice; leaving waits on it a moment at
+    /// most.
     HANDLE Ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
     /// Held while reporting, so that nothing is reported once the service is gone. Recursive: a
