@@ -299,11 +299,13 @@ QString hintOf(const TVoiceChoice& choice)
     return choice.Button()->toolTip();
 }
 
+#ifdef Q_OS_LINUX
 bool mapped(const char* library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
+#endif
 
 /// The service's log, run by tests/speech_service.sh: a line per text, "time language text".
 struct ServiceLine
@@ -752,7 +754,9 @@ void TestVoice::realServiceKilled()
     seat(lab, stripOf(lab), circuitOf(lab));
     QTRY_VERIFY_WITH_TIMEOUT(!serviceLog().isEmpty(), 8000);
     // Killed in the middle of a sentence.
+#ifdef Q_OS_UNIX
     QVERIFY(::kill(qEnvironmentVariableIntValue("BRENVIK_SPEECH_PID"), SIGKILL) == 0);
+#endif
     QVERIFY(clicksAnswer(lab));
     QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(QStringLiteral("Δεν ακούγεται")), 12000);
     QVERIFY(clickTime(lab) < ClickBoundMs);

@@ -16,8 +16,9 @@ enum class TSpeechProblem
     NoVoice,   ///< the service has no voice for the text's language
 };
 
-/// @brief What a speech service tells of its requests. Called on the service's own thread, late
-/// or never; whoever receives it takes it to its own thread.
+/// @brief What a speech service tells of its requests. Called on any thread (the service's own,
+/// or the caller's for a request replaced before it began), late or never; whoever receives it
+/// takes it to its own thread.
 struct TSpeechReports
 {
     /// Request @p id has been said to its end, or cut by a later one or by Stop().
