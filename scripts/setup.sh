@@ -3,11 +3,11 @@
 # Installs the Debian packages that building and running need (Qt's Wayland plugin among them, so
 # the program runs natively on a Wayland desktop; Qt's translation tools, which build the
 # program's languages in, and Qt's own translations, for its dialogs; Qt's text-to-speech with the
-# desktop's speech service and espeak-ng's voices, for the voice); with --tests, also those the tests and
-# benchmarks need (a private X server, window managers, a Wayland compositor with Xwayland, a sound
-# server, strace, the accessibility bus and a client that reads it, pdftotext for the worksheet's
-# PDF, the package checkers, clang's fuzzer, hardening-check...). scripts/package.sh installs the
-# package's own build dependencies.
+# desktop's speech service and espeak-ng's voices, for the voice); with --tests, also those the
+# tests and benchmarks need (a private X server, window managers, a Wayland compositor with
+# Xwayland, a sound server, strace, the accessibility bus, a client that reads it and gdbus, which
+# sets its screen reader flag, pdftotext for the worksheet's PDF, the package checkers, clang's
+# fuzzer, hardening-check...). scripts/package.sh installs the package's own build dependencies.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -eu
 
@@ -23,7 +23,7 @@ if [ "${1:-}" = "--tests" ]; then
 xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils openbox xdotool imagemagick weston xwayland
 pulseaudio pulseaudio-utils
 libbenchmark-dev strace python3
-dbus-daemon at-spi2-core python3-pyatspi poppler-utils
+dbus-daemon at-spi2-core python3-pyatspi libglib2.0-bin procps poppler-utils
 dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme devscripts
 clang-14 libclang-rt-14-dev libfuzzer-14-dev"
 fi
