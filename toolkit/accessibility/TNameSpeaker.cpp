@@ -94,8 +94,11 @@ bool TNameSpeaker::eventFilter(QObject* watched, QEvent* event)
         reached(widget, static_cast<QHelpEvent*>(event)->globalPos(), true);
         break;
     case QEvent::MouseMove:
-        // Moving on to something else is leaving what was said: coming back says it again.
-        reached(widget, static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), false);
+        // Moving on to something else is leaving what was said: coming back says it again. A
+        // widget's Leave tells that; an object on the bench has none. Nothing said, nothing to
+        // leave: most moves cost no look-up.
+        if (m_pointed && !m_pointed->isWidgetType())
+            reached(widget, static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), false);
         break;
     case QEvent::MouseButtonPress:
         if (fromFinger(static_cast<QMouseEvent*>(event)))

@@ -4,7 +4,7 @@
 // (SpeechServiceLinux.cpp). The service is spoken to on a thread of its own: starting it, or a
 // service that takes a request and never answers, holds up that thread alone.
 
-#include "SpeechService.h"
+#include "SpeakingThread.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -19,36 +19,17 @@ namespace {
 
 using toolkit::TSpeechProblem;
 using toolkit::TSpeechReports;
-
-struct Request
-{
-    quint64 Id = 0;
-    QString Text;
-    QString Language;
-};
+using Request = toolkit::TSpeechRequest;
 
 /// What the program's side and the speaking thread share. Outlives the service while a hung
 /// thread still holds it; the reports are emptied when the service goes.
 struct Shared
 {
-    std::mutex Lock;
-    TSpeechReports Reports;
+    std::mutex Lock;                ///< guards the notes below, never held while reporting
     std::optional<Request> Waiting; ///< only the newest: a replaced one is never heard
     bool StopWanted = false;
     bool WakePosted = false;
-
-    void Said(quint64 id)
-    {
-        const std::lock_guard guard(Lock);
-        if (Reports.Said)
-            Reports.Said(id);
-    }
-    void Failed(quint64 id, TSpeechProblem problem)
-    {
-        const std::lock_guard guard(Lock);
-        if (Reports.Failed)
-            Reports.Failed(id, problem);
-    }
+    toolkit::TGuardedReports Reports;
 };
 
 /// Speaks on the service's thread, through one Qt text-to-speech engine on speech-dispatcher.
@@ -80,12 +61,12 @@ private:
     void speak(const Request& request)
     {
         if (!engine()) {
-            m_shared->Failed(request.Id, TSpeechProblem::NoService);
+            m_shared->Reports.Failed(request.Id, TSpeechProblem::NoService);
             return;
         }
         const std::optional<QLocale> locale = localeFor(request.Language);
         if (!locale) {
-            m_shared->Failed(request.Id, TSpeechProblem::NoVoice);
+            m_shared->Reports.Failed(request.Id, TSpeechProblem::NoVoice);
             return;
         }
         if (m_engine->locale() != *locale)
@@ -100,7 +81,7 @@ private:
     void finishCurrent()
     {
         if (const quint64 id = std::exchange(m_current, 0))
-            m_shared->Said(id);
+            m_shared->Reports.Said(id);
     }
 
     /// The engine, made at the first request and again after it broke; none while the service
@@ -158,7 +139,7 @@ private:
         case QTextToSpeech::Error:
             // The service went away: made anew at the next request.
             if (const quint64 id = std::exchange(m_current, 0))
-                m_shared->Failed(id, TSpeechProblem::NoService);
+                m_shared->Reports.Failed(id, TSpeechProblem::NoService);
             m_engine->deleteLater();
             m_engine = nullptr;
             m_lastFailure.start();
@@ -183,7 +164,7 @@ class QtSpeechService final : public toolkit::ISpeechService
 public:
     explicit QtSpeechService(TSpeechReports reports) : m_shared(std::make_shared<Shared>())
     {
-        m_shared->Reports = std::move(reports);
+        m_shared->Reports.Set(std::move(reports));
         m_speaker = new Speaker(m_shared);
         m_thread = new QThread;
         m_thread->setObjectName(QStringLiteral("brenvik speech"));
@@ -194,9 +175,9 @@ public:
 
     ~QtSpeechService() override
     {
+        m_shared->Reports.Clear();
         {
             const std::lock_guard guard(m_shared->Lock);
-            m_shared->Reports = {};
             m_shared->Waiting.reset();
         }
         QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker] { speaker->thread()->quit(); });
@@ -216,7 +197,7 @@ public:
             wake();
         }
         if (replaced)
-            m_shared->Said(*replaced);
+            m_shared->Reports.Said(*replaced);
     }
 
     void Stop() override
@@ -231,7 +212,7 @@ public:
             wake();
         }
         if (dropped)
-            m_shared->Said(*dropped);
+            m_shared->Reports.Said(*dropped);
     }
 
 private:

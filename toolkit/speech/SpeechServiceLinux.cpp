@@ -4,9 +4,7 @@
 
 #include "SpeechService.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "ProgramModules.h"
 
 namespace toolkit {
 
@@ -16,16 +14,8 @@ using OpenFunction = ISpeechService* (*)(const TSpeechReports*);
 
 OpenFunction openFunction()
 {
-    // Beside the program in a build, and where the install rules put it relative to the
-    // program. Never a folder from the environment.
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& folder :
-         {program.path(), program.filePath(QStringLiteral(BRENVIK_MODULES_FROM_PROGRAM))}) {
-        QLibrary module(QDir(folder).filePath(QStringLiteral(BRENVIK_SPEECH_MODULE)));
-        if (auto function = reinterpret_cast<OpenFunction>(module.resolve("brenvik_open_speech")))
-            return function; // the module stays loaded for as long as the program runs
-    }
-    return nullptr;
+    return reinterpret_cast<OpenFunction>(
+        ProgramModuleFunction(QStringLiteral(BRENVIK_SPEECH_MODULE), "brenvik_open_speech"));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // voice that takes a request and never lets go, holds up that thread alone; the program's calls
 // only leave a note for it.
 
-#include "SpeechService.h"
+#include "SpeakingThread.h"
 
 #include <QStringList>
 
@@ -85,12 +85,7 @@ private:
     wchar_t* m_text = nullptr;
 };
 
-struct Request
-{
-    quint64 Id = 0;
-    QString Text;
-    QString Language;
-};
+using Request = TSpeechRequest;
 
 /// What the program's side and the speaking thread share. Outlives the service while a hung
 /// thread still holds it; the reports are emptied when the service goes.
@@ -106,10 +101,7 @@ struct Shared
     /// most.
     HANDLE Ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
-    /// Held while reporting, so that nothing is reported once the service is gone. Recursive: a
-    /// receiver may ask again from inside its report.
-    std::recursive_mutex ReportLock;
-    TSpeechReports Reports;
+    TGuardedReports Reports;
 
     ~Shared()
     {
@@ -117,19 +109,6 @@ struct Shared
             if (event)
                 ::CloseHandle(event);
         }
-    }
-
-    void Said(quint64 id)
-    {
-        const std::lock_guard guard(ReportLock);
-        if (Reports.Said)
-            Reports.Said(id);
-    }
-    void Failed(quint64 id, TSpeechProblem problem)
-    {
-        const std::lock_guard guard(ReportLock);
-        if (Reports.Failed)
-            Reports.Failed(id, problem);
     }
 };
 
@@ -231,21 +210,21 @@ private:
     void speak(const Request& request)
     {
         if (!voice()) {
-            m_shared->Failed(request.Id, TSpeechProblem::NoService);
+            m_shared->Reports.Failed(request.Id, TSpeechProblem::NoService);
             return;
         }
         if (request.Language != m_tokenLanguage || !m_token) {
             ComPtr<ISpObjectToken> token = voiceFor(request.Language);
             if (!token) {
                 cut();
-                m_shared->Failed(request.Id, TSpeechProblem::NoVoice);
+                m_shared->Reports.Failed(request.Id, TSpeechProblem::NoVoice);
                 return;
             }
             // The voice changes between texts, never inside one.
             cut();
             if (FAILED(m_voice->SetVoice(token.get()))) {
                 m_token.reset();
-                m_shared->Failed(request.Id, TSpeechProblem::NoService);
+                m_shared->Reports.Failed(request.Id, TSpeechProblem::NoService);
                 return;
             }
             m_token = std::move(token);
@@ -259,7 +238,7 @@ private:
         // What was being said has been cut by this request.
         finishCurrent();
         if (FAILED(spoken)) {
-            m_shared->Failed(request.Id, TSpeechProblem::NoService);
+            m_shared->Reports.Failed(request.Id, TSpeechProblem::NoService);
             return;
         }
         m_current = request.Id;
@@ -362,7 +341,7 @@ private:
     {
         m_stream = 0;
         if (const quint64 id = std::exchange(m_current, 0))
-            m_shared->Said(id);
+            m_shared->Reports.Said(id);
     }
 
     std::shared_ptr<Shared> m_shared;
@@ -382,10 +361,7 @@ public:
 
     ~SapiSpeechService() override
     {
-        {
-            const std::lock_guard guard(m_shared->ReportLock);
-            m_shared->Reports = {};
-        }
+        m_shared->Reports.Clear();
         {
             const std::lock_guard guard(m_shared->Lock);
             m_shared->Waiting.reset();
@@ -405,7 +381,7 @@ public:
         }
         ::SetEvent(m_shared->Wake);
         if (replaced)
-            m_shared->Said(replaced->Id);
+            m_shared->Reports.Said(replaced->Id);
     }
 
     void Stop() override
@@ -418,7 +394,7 @@ public:
         }
         ::SetEvent(m_shared->Wake);
         if (dropped)
-            m_shared->Said(dropped->Id);
+            m_shared->Reports.Said(dropped->Id);
     }
 
 private:
@@ -432,7 +408,7 @@ std::unique_ptr<ISpeechService> OpenSpeechService(TSpeechReports reports)
     auto shared = std::make_shared<Shared>();
     if (!shared->Wake || !shared->Ended)
         return nullptr;
-    shared->Reports = std::move(reports);
+    shared->Reports.Set(std::move(reports));
     try {
         std::thread([shared] { Speaker(shared).Run(); }).detach();
     } catch (const std::system_error&) {
