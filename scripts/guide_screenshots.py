@@ -18,7 +18,6 @@ Usage: guide_screenshots.py PROGRAM OUTPUT-FOLDER HOME
 
 import glob
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -28,8 +27,8 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi_reader import (BENCH, CIRCUIT, CLEAN, COPPER, MATERIALS, Failed, application_of,
-                          bench_names, children, described, eventually, keys, named, pump, text_of,
-                          top_level, walk)
+                          bench_names, children, client_rect, described, eventually, frame_rect,
+                          keys, named, pump, text_of, top_level, walk)
 
 LAB = "Ηλεκτρική αγωγιμότητα"
 SHEET = "Φύλλο εργασίας"
@@ -132,26 +131,6 @@ class Copy:
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise Failed("the program did not end at SIGTERM") from None
-
-
-def client_rect(window):
-    info = run("xwininfo", "-id", window)
-
-    def value(label):
-        return int(re.search(rf"{label}:\s*(-?\d+)", info).group(1))
-    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-            value("Height"))
-
-
-def frame_rect(window):
-    """The window with the frame openbox gives it."""
-    x, y, width, height = client_rect(window)
-    seen = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    numbers = re.findall(r"\d+", seen.split("=")[-1])
-    if len(numbers) != 4:
-        raise Failed(f"no frame extents for window {window}: {seen!r}")
-    left, right, top, bottom = map(int, numbers)
-    return x - left, y - top, width + left + right, height + top + bottom
 
 
 def union(*rects):

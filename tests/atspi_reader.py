@@ -11,6 +11,7 @@ prediction then locked and the conclusion chosen, all with the keyboard. With --
 tree and stops.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -107,6 +108,30 @@ def focus_window(caption):
     subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
     pump(0.5)
 
+
+
+def client_rect(window):
+    """The X window's client area on the screen; the screen's, for -root."""
+    info = subprocess.run(["xwininfo", *(["-root"] if window == "-root" else ["-id", window])],
+                          check=True, capture_output=True, text=True, timeout=30).stdout
+
+    def value(label):
+        return int(re.search(rf"{label}:\s*(-?\d+)", info).group(1))
+    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height"))
+
+
+def frame_rect(window):
+    """The X window with the frame its window manager gives it, as the manager tells its
+    extents."""
+    x, y, width, height = client_rect(window)
+    seen = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], check=True,
+                          capture_output=True, text=True, timeout=30).stdout
+    numbers = re.findall(r"\d+", seen.split("=")[-1])
+    if len(numbers) != 4:
+        raise Failed(f"no frame extents for window {window}: {seen!r}")
+    left, right, top, bottom = map(int, numbers)
+    return x - left, y - top, width + left + right, height + top + bottom
 
 def text_of(node):
     text = node.queryText()

@@ -32,8 +32,10 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi_reader import (BENCH, CIRCUIT, COPPER, MATERIALS, Failed, application_of,
-                          bench_names, children, described, dump, enabled, eventually, focused,
-                          keys, menu, named, pump, tab_until, text_of, top_level, walk)
+                          bench_names, children, client_rect, described, dump, enabled,
+                          eventually, focused, keys, menu, named, pump, tab_until, text_of,
+                          top_level, walk)
+from atspi_reader import frame_rect as reader_frame_rect
 
 LAB = "Ηλεκτρική αγωγιμότητα"
 SHEET = "Φύλλο εργασίας"
@@ -544,27 +546,9 @@ def spin(box, button, times=3):
     pump(0.5)
 
 
-def client_rect(window):
-    """The window's client area on the screen; the screen's, for -root."""
-    info = run("xwininfo", *(["-root"] if window == "-root" else ["-id", window]))
-
-    def value(label):
-        return int(re.search(rf"{label}:\s*(-?\d+)", info).group(1))
-    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-            value("Height"))
-
-
 def frame_rect(window):
     """The window's frame, as the window manager tells its extents; the client area bare."""
-    x, y, width, height = client_rect(window)
-    if manager == "none":
-        return x, y, width, height
-    extents_seen = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    numbers = re.findall(r"\d+", extents_seen.split("=")[-1])
-    if len(numbers) != 4:
-        raise Failed(f"no frame extents for window {window}: {extents_seen!r}")
-    left, right, top, bottom = map(int, numbers)
-    return x - left, y - top, width + left + right, height + top + bottom
+    return client_rect(window) if manager == "none" else reader_frame_rect(window)
 
 
 def within(inner, outer):

@@ -8,7 +8,11 @@
 #include "Language.h"
 #include "Services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -31,6 +35,24 @@ struct Read
     QString text;
     bool operator==(const Read&) const = default;
 };
+
+/// What any widget shows or gives a screen reader of itself: its hint, accessible name and
+/// description, and a label's or button's text or a field's placeholder; each read named
+/// @p name and what it is.
+inline QList<Read> OwnTexts(const QWidget* widget, const QString& name)
+{
+    QList<Read> texts{
+        {name + QStringLiteral(" hint"), widget->toolTip()},
+        {name + QStringLiteral(" accessible name"), widget->accessibleName()},
+        {name + QStringLiteral(" accessible description"), widget->accessibleDescription()}};
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        texts << Read{name + QStringLiteral(" text"), label->text()};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        texts << Read{name + QStringLiteral(" text"), button->text()};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        texts << Read{name + QStringLiteral(" placeholder"), edit->placeholderText()};
+    return texts;
+}
 
 /// What is left of @p text once the made-up language's spans (which nest, a text within a text)
 /// are taken out.

@@ -55,16 +55,7 @@ QList<Read> textsOf(QWidget* root)
             QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
         if (widget->isWindow())
             texts << Read{name + QStringLiteral(" caption"), widget->windowTitle()};
-        texts << Read{name + QStringLiteral(" hint"), widget->toolTip()}
-              << Read{name + QStringLiteral(" accessible name"), widget->accessibleName()}
-              << Read{name + QStringLiteral(" accessible description"),
-                      widget->accessibleDescription()};
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            texts << Read{name + QStringLiteral(" text"), label->text()};
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts << Read{name + QStringLiteral(" text"), button->text()};
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            texts << Read{name + QStringLiteral(" placeholder"), edit->placeholderText()};
+        texts << OwnTexts(widget, name);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
                 texts << Read{name + QStringLiteral(" item %1").arg(i), combo->itemText(i)};

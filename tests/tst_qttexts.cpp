@@ -120,18 +120,9 @@ QList<Read> shownTexts(QWidget* window)
         if (!widget->isVisibleTo(window) || qobject_cast<QMenu*>(widget))
             continue;
         const QString name = nameOf(widget);
-        texts << Read{name + QStringLiteral(" hint"), widget->toolTip()}
-              << Read{name + QStringLiteral(" accessible name"), widget->accessibleName()}
-              << Read{name + QStringLiteral(" accessible description"),
-                      widget->accessibleDescription()};
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            texts << Read{name + QStringLiteral(" text"), label->text()};
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts << Read{name + QStringLiteral(" text"), button->text()};
+        texts << OwnTexts(widget, name);
         if (auto* group = qobject_cast<QGroupBox*>(widget))
             texts << Read{name + QStringLiteral(" title"), group->title()};
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            texts << Read{name + QStringLiteral(" placeholder"), edit->placeholderText()};
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
             texts << Read{name + QStringLiteral(" special value"), spin->specialValueText()};
         if (auto* spin = qobject_cast<QSpinBox*>(widget))

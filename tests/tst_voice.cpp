@@ -404,8 +404,8 @@ private slots:
     void realQuickChangeSaysTheLast();
     void realNoVoiceForTheLanguage();
     void realServiceKilled();
-    void realServiceAbsent();
-    void realServiceMute();
+    void realServiceSilent_data();
+    void realServiceSilent();
 };
 
 void TestVoice::queueTopics_data()
@@ -762,30 +762,31 @@ void TestVoice::realServiceKilled()
     QVERIFY(clickTime(lab) < ClickBoundMs);
 }
 
-void TestVoice::realServiceAbsent()
+void TestVoice::realServiceSilent_data()
 {
-    REQUIRE_SPEECH_SERVICE("absent");
-    VoicedLab voiced;
-    Lab& lab = voiced.lab;
-    TVoiceChoice* choice = voiced.choice;
-    lab.add<TTestCircuit>(lab.form->CMCircuit);
-    QVERIFY(clickTime(lab) < ClickBoundMs);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        hintOf(*choice).contains(QStringLiteral("δεν υπάρχει υπηρεσία ομιλίας")), 3000);
-    QVERIFY(clickTime(lab) < ClickBoundMs);
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("within");
+    QTest::newRow("absent") << QStringLiteral("absent")
+                            << QStringLiteral("δεν υπάρχει υπηρεσία ομιλίας") << 3000;
+    QTest::newRow("mute") << QStringLiteral("mute") << QStringLiteral("δεν απαντά") << 8000;
 }
 
-void TestVoice::realServiceMute()
+void TestVoice::realServiceSilent()
 {
-    REQUIRE_SPEECH_SERVICE("mute");
+    QFETCH(QString, mode);
+    QFETCH(QString, reason);
+    QFETCH(int, within);
+    if (serviceMode() != mode)
+        QSKIP(qPrintable(QStringLiteral("run by tests/speech_service.sh %1").arg(mode)));
     VoicedLab voiced;
     Lab& lab = voiced.lab;
     TVoiceChoice* choice = voiced.choice;
     lab.add<TTestCircuit>(lab.form->CMCircuit);
     QVERIFY(clicksAnswer(lab));
-    QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(QStringLiteral("δεν απαντά")), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(hintOf(*choice).contains(reason), within);
     QVERIFY(clickTime(lab) < ClickBoundMs);
-    // Turned off and on again, nothing waits on the service that holds the old request.
+    // Turned off and on again, nothing waits on a service that holds an old request.
     choice->Toggle();
     choice->Toggle();
     QVERIFY(clickTime(lab) < ClickBoundMs);
