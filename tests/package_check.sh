@@ -43,9 +43,10 @@ echo "$depends" | grep -q 'libcanberra0' || fail "no dependency on libcanberra0,
 # Qt's text-to-speech comes with the speech module (found there by dh_shlibdeps); the speech
 # service and its voices are what a school's computer needs to hear it.
 echo "$depends" | grep -q 'libqt6texttospeech6' || fail "no dependency on Qt's text-to-speech"
-recommends="$(dpkg-deb -f "$deb" Recommends)"
+# Each by its whole name: espeak-ng is also the end of speech-dispatcher-espeak-ng.
+recommended="$(dpkg-deb -f "$deb" Recommends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')"
 for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
-    echo "$recommends" | grep -q "$package" || fail "$package is not recommended"
+    echo "$recommended" | grep -qx "$package" || fail "$package is not recommended"
 done
 
 root="$out/root"
