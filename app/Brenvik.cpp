@@ -92,7 +92,13 @@ int main(int argc, char* argv[])
         // waiting sheets offered) once the laboratory is on the screen.
         auto* companion = new TSheetCompanion(*form);
         companion->SetVoice(&voice->Voice());
+#ifdef Q_OS_WASM
+        // The page is the laboratory's alone: a sheet there would cover it. The pupil's sheet
+        // from before is offered, and a new one opens with its button.
+        QTimer::singleShot(0, companion, [companion] { companion->OfferWaiting(); });
+#else
         QTimer::singleShot(0, companion, [companion] { companion->Start(); });
+#endif
     }
     return application.Run();
 }

@@ -49,7 +49,7 @@ void TLanguageChoice::Open()
 {
     // Beside the panel at the button's height, as the materials menu opens beside its own.
     const QPoint client(m_lab.ScrollBoxPanel->width() + 2, m_button->y() + 2);
-    m_menu->exec(toolkit::ScreenPoint(m_lab.windowHandle(), client));
+    toolkit::OpenMenu(*m_menu, toolkit::ScreenPoint(m_lab.windowHandle(), client));
 }
 
 void TLanguageChoice::Speak(const QString& language)

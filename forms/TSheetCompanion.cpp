@@ -101,11 +101,15 @@ std::optional<TSheetCompanion::TPair> TSheetCompanion::pairOn(const QRect& avail
 
 void TSheetCompanion::Start()
 {
-    const QList<TSheetSummary> waiting = m_session->Waiting();
-    if (waiting.isEmpty()) {
+    if (!OfferWaiting())
         Show();
-        return;
-    }
+}
+
+bool TSheetCompanion::OfferWaiting()
+{
+    const QList<TSheetSummary> waiting = m_session->Waiting();
+    if (waiting.isEmpty())
+        return false;
     m_chooser = new TSheetChooser(waiting, &m_lab);
     m_chooser->setAttribute(Qt::WA_DeleteOnClose);
     // The chooser closes itself once chosen.
@@ -121,6 +125,7 @@ void TSheetCompanion::Start()
     m_chooser->open();
     // The keyboard's focus goes with the question, on its first button.
     m_chooser->activateWindow();
+    return true;
 }
 
 void TSheetCompanion::Show()

@@ -45,6 +45,9 @@ public:
     /// Once the lab is shown: where sheets are waiting, the pupil chooses one or a new one;
     /// otherwise the new sheet opens at once.
     void Start();
+    /// Where sheets are waiting, the pupil chooses one or a new one, and true; otherwise false,
+    /// and the sheet waits for its button.
+    bool OfferWaiting();
     /// Shows the sheet beside the lab as it was, or raises it.
     void Show();
     /// While @p voice is on, each row reads itself aloud on request, and a row the bench fills

@@ -206,7 +206,7 @@ void TBrenvikForm::SetPanelButtonHint(toolkit::TSpeedButton& button, const QStri
 void TBrenvikForm::SubstancesSBClick()
 {
     // Opens beside the panel whatever the pointer; a dismissed menu does nothing.
-    Substancespopup->exec(toolkit::ScreenPoint(windowHandle(), MenuClientPoint()));
+    toolkit::OpenMenu(*Substancespopup, toolkit::ScreenPoint(windowHandle(), MenuClientPoint()));
 }
 
 void TBrenvikForm::CleanSBClick()

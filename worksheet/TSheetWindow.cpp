@@ -11,6 +11,8 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -506,14 +508,27 @@ bool TSheetWindow::SavePdf()
         return false;
     }
     m_session.PdfWritten();
-    tell([path = QDir::toNativeSeparators(result.Path)] {
-        return Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1").arg(path);
-    });
+#ifdef Q_OS_WASM
+    // The page's files are its own: the PDF goes to the pupil as the browser's download, under
+    // the same name, and the page keeps no copy.
+    const QString path = QFileInfo(result.Path).fileName();
+    QFile written(result.Path);
+    if (written.open(QIODevice::ReadOnly))
+        QFileDialog::saveFileContent(written.readAll(), path);
+    written.remove();
+#else
+    const QString path = QDir::toNativeSeparators(result.Path);
+#endif
+    tell([path] { return Tr("TSheetWindow", "Το φύλλο αποθηκεύτηκε ως PDF: %1").arg(path); });
     return true;
 }
 
 void TSheetWindow::Print()
 {
+#ifdef Q_OS_WASM
+    // A page has no printers of its own: the browser prints the downloaded PDF.
+    SavePdf();
+#else
     const auto outcome =
         toolkit::PrintPage(this, [this](QPainter& painter, QPagedPaintDevice& device) {
             PaintSheetPage(painter, device, m_session.State(), m_materials, m_today);
@@ -537,6 +552,7 @@ void TSheetWindow::Print()
         });
         break;
     }
+#endif
 }
 
 void TSheetWindow::NewSheet()

@@ -33,6 +33,11 @@ public:
     void Drain();
 
 private:
+    TWrite m_write;
+    TDone m_done;
+#ifndef Q_OS_WASM
+    // In the browser the program has no threads: each file is written as it is submitted
+    // (TSheetWriterInPlace.cpp).
     struct TJob
     {
         QString Path;
@@ -42,8 +47,6 @@ private:
 
     void run();
 
-    TWrite m_write;
-    TDone m_done;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
@@ -51,4 +54,5 @@ private:
     bool m_writing = false;
     bool m_stopping = false;
     std::thread m_thread;
+#endif
 };

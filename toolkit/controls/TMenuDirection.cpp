@@ -45,4 +45,13 @@ void SetMenuTextDirection(QMenu& menu)
     menu.setStyle(style);
 }
 
+void OpenMenu(QMenu& menu, const QPoint& at)
+{
+#ifdef Q_OS_WASM
+    menu.popup(at);
+#else
+    menu.exec(at);
+#endif
+}
+
 } // namespace toolkit

@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -41,7 +45,7 @@ void keepAll()
     }
 }
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int number)
@@ -72,6 +76,21 @@ void listenForSignals()
 }
 #endif
 
+#ifdef Q_OS_WASM
+// clang-format off
+/// A page is never told it ends: it is hidden first (another tab, the tablet's home button, the
+/// tab closing), and that is the moment to keep what the pupil did.
+EM_JS(void, listenForThePageHidden, (), {
+    const hidden = () => {
+        if (document.visibilityState === "hidden")
+            Module._brenvik_page_hidden();
+    };
+    document.addEventListener("visibilitychange", hidden);
+    globalThis.addEventListener("pagehide", () => Module._brenvik_page_hidden());
+});
+// clang-format on
+#endif
+
 void listenOnce()
 {
     static bool listening = false;
@@ -81,7 +100,9 @@ void listenOnce()
     // Windows' end of session and the X session manager's save request both come this way.
     if (auto* gui = qobject_cast<QGuiApplication*>(qApp))
         QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [] { keepAll(); });
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_WASM)
+    listenForThePageHidden();
+#elif defined(Q_OS_UNIX)
     listenForSignals();
 #endif
 }
@@ -96,3 +117,10 @@ void OnProgramEnd(QObject* context, std::function<void()> keep)
 }
 
 } // namespace toolkit
+
+#ifdef Q_OS_WASM
+extern "C" EMSCRIPTEN_KEEPALIVE void brenvik_page_hidden()
+{
+    toolkit::keepAll();
+}
+#endif

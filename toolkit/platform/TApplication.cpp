@@ -12,7 +12,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
+#if QT_CONFIG(thread)
 #include <QThreadPool>
+#endif
 #include <QWindow>
 
 #include <memory>
@@ -31,7 +33,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     QPixmapCache::setCacheLimit(0);
     // Qt converts a large picture on the shared pool's threads, which retire 30 seconds after
     // their last job, waking the program long after the pupil's action. Kept, they only sleep.
+#if QT_CONFIG(thread)
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+#endif
 }
 
 TApplication::~TApplication()
@@ -84,7 +88,13 @@ int TApplication::Run()
 {
     if (!m_mainForm)
         return 0;
+#ifdef Q_OS_WASM
+    // The page is the laboratory's screen: it fills it. The loop hands the page back to the
+    // browser and never returns; what it made lives on in the page.
+    m_mainForm->showFullScreen();
+#else
     m_mainForm->show();
+#endif
     returnStartupMemoryOnceShown();
     return exec();
 }

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace toolkit {
 
 namespace {
@@ -18,8 +22,8 @@ QString& title()
     return text;
 }
 
-/// Shows a modal box centred on the screen, as the class library does for its message boxes.
-void showCentred(QMessageBox& box)
+/// Lays a box out centred on the screen, as the class library does for its message boxes.
+void centre(QMessageBox& box)
 {
     // Arabic reads from the right, its box too.
     box.setLayoutDirection(TextDirection());
@@ -28,29 +32,54 @@ void showCentred(QMessageBox& box)
         const QRect area = screen->geometry();
         box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
     }
+}
+
+/// A modal box with one OK button. In the browser a box cannot wait for its answer (the page
+/// would stop): it is shown modal and the handler goes on.
+void showMessage(QMessageBox::Icon icon, const QString& text)
+{
+#ifdef Q_OS_WASM
+    auto* box = new QMessageBox(icon, Services::ApplicationTitle(), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    centre(*box);
+    box->open();
+#else
+    QMessageBox box(icon, Services::ApplicationTitle(), text, QMessageBox::Ok);
+    centre(box);
     box.exec();
+#endif
 }
 
 class DesktopMessageBox final : public IMessageBox
 {
 public:
-    void ShowMessage(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, Services::ApplicationTitle(), text, QMessageBox::Ok);
-        showCentred(box);
-    }
+    void ShowMessage(const QString& text) override { showMessage(QMessageBox::NoIcon, text); }
 };
 
 class DesktopErrorBox final : public IErrorBox
 {
 public:
-    void ShowError(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::Critical, Services::ApplicationTitle(), text, QMessageBox::Ok);
-        showCentred(box);
-    }
+    void ShowError(const QString& text) override { showMessage(QMessageBox::Critical, text); }
 };
 
+#ifdef Q_OS_WASM
+// clang-format off
+/// The browser's own question box, the one modal wait a page may make.
+EM_JS(int, brenvik_confirm, (const char* title, const char* text), {
+    return globalThis.confirm(UTF8ToString(title) + "\n\n" + UTF8ToString(text)) ? 1 : 0;
+});
+// clang-format on
+
+class DesktopQuestionBox final : public IQuestionBox
+{
+public:
+    bool Ask(const QString& text) override
+    {
+        return brenvik_confirm(Services::ApplicationTitle().toUtf8().constData(),
+                               text.toUtf8().constData()) != 0;
+    }
+};
+#else
 class DesktopQuestionBox final : public IQuestionBox
 {
 public:
@@ -61,10 +90,12 @@ public:
         box.button(QMessageBox::Yes)->setText(Tr("QuestionBox", "Ναι"));
         box.button(QMessageBox::No)->setText(Tr("QuestionBox", "Όχι"));
         box.setDefaultButton(QMessageBox::Yes);
-        showCentred(box);
+        centre(box);
+        box.exec();
         return box.clickedButton() == box.button(QMessageBox::Yes);
     }
 };
+#endif
 
 std::unique_ptr<ISoundPlayer>& soundSlot()
 {

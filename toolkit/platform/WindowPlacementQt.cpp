@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows places what the program asks and tells Qt where windows are: there is no X server to
-// ask, and Qt's own idea of a position is the truth.
+// Windows, and the browser page's own window system, place what the program asks and tell Qt
+// where windows are: there is no X server to ask, and Qt's own idea of a position is the truth.
 #include "WindowPlacement.h"
 
 #include <QWindow>
