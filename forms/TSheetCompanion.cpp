@@ -274,6 +274,14 @@ bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Move && m_pair && m_sheet->isVisible() && m_shown.isValid() &&
             m_shown.elapsed() < FollowTime)
             place();
+#ifdef Q_OS_WASM
+        // In the page the laboratory fills the screen, and a press on it brings it to the front:
+        // the sheet, which has no desktop to keep it above its laboratory, comes back over it.
+        if (event->type() == QEvent::WindowActivate)
+            qWarning("LAB ACTIVATED %d", int(m_sheet->isVisible()));
+        if (event->type() == QEvent::WindowActivate && m_sheet->isVisible())
+            QTimer::singleShot(0, m_sheet, [this] { m_sheet->raise(); });
+#endif
     }
     return QObject::eventFilter(watched, event);
 }

@@ -8,10 +8,10 @@
     const screen = document.getElementById("screen");
     const status = document.getElementById("status");
 
-    // The page's address gives the program's options: ?lang=en&zoom=2&voice&whiteboard. The
-    // page always keeps a worksheet and fits the laboratory to the page unless asked otherwise.
+    // The page's address gives the program's options: ?lang=en&voice&whiteboard. The page
+    // always keeps a worksheet. The browser's own zoom enlarges the laboratory.
     function startOptions() {
-        const options = ["--worksheet", "--zoom", "fit"];
+        const options = ["--worksheet"];
         for (const [name, value] of new URLSearchParams(location.search)) {
             if (!/^[a-z]+$/.test(name))
                 continue;

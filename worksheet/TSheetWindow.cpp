@@ -89,11 +89,19 @@ QLabel* headerLabel()
     return label;
 }
 
+#ifdef Q_OS_WASM
+// A page shows each plain window over the whole of itself; the sheet opens over a part of the
+// laboratory, with its title and close button, as a dialog does there.
+constexpr Qt::WindowFlags SheetWindowKind = Qt::Dialog;
+#else
+constexpr Qt::WindowFlags SheetWindowKind = Qt::Window;
+#endif
+
 } // namespace
 
 TSheetWindow::TSheetWindow(QList<TSheetMaterial> materials, TSheetSession& session,
                            QString documentsFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_materials(std::move(materials)), m_session(session),
+    : QWidget(parent, SheetWindowKind), m_materials(std::move(materials)), m_session(session),
       m_documents(std::move(documentsFolder)), m_today(QDate::currentDate())
 {
     static const bool accessibleInstalled = [] {

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #if QT_CONFIG(thread)
 #include <QThreadPool>
 #endif
@@ -35,6 +36,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // their last job, waking the program long after the pupil's action. Kept, they only sleep.
 #if QT_CONFIG(thread)
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+#endif
+#ifdef Q_OS_WASM
+    // A window asked for its native handle (the sheet's, for its frame) would make its
+    // laboratory's panel and bench native too, and a page draws each native child as a framed
+    // window of its own.
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 #endif
 }
 
@@ -89,8 +96,11 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
 #ifdef Q_OS_WASM
-    // The page is the laboratory's screen: it fills it. The loop hands the page back to the
-    // browser and never returns; what it made lives on in the page.
+    // The page is the laboratory's screen: it fills it, laid out at that size before it is shown
+    // (the bin takes its corner then). The loop hands the page back to the browser and never
+    // returns; what it made lives on in the page.
+    if (const QScreen* screen = m_mainForm->screen())
+        m_mainForm->setGeometry(screen->geometry());
     m_mainForm->showFullScreen();
 #else
     m_mainForm->show();

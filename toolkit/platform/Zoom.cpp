@@ -14,7 +14,7 @@ namespace {
 
 /// What a window manager adds around the client area; it is known only once the window is
 /// mapped, so the class library's own frame and caption stand in for it.
-constexpr QSize FrameAllowance(8, 34);
+[[maybe_unused]] constexpr QSize FrameAllowance(8, 34);
 
 double desktopScale()
 {
@@ -46,6 +46,14 @@ void SetZoom(double factor)
 
 void ApplyZoom(const TZoomRequest& request, const QWidget& mainWindow)
 {
+#ifdef Q_OS_WASM
+    // In the browser the page's own zoom (the browser's, the system's display scale) enlarges
+    // the laboratory, drawn sharp at the page's pixel ratio. A factor of Qt's on top of it
+    // leaves the page's pointer and fingers off their targets (Qt 6.4's WebAssembly platform),
+    // so the request is left to the page.
+    Q_UNUSED(request);
+    Q_UNUSED(mainWindow);
+#else
     double factor = request.factor;
     if (request.fit) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -55,6 +63,7 @@ void ApplyZoom(const TZoomRequest& request, const QWidget& mainWindow)
     }
     if (factor != MinZoom)
         SetZoom(factor);
+#endif
 }
 
 } // namespace toolkit

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's tests share: Debian's Chromium through puppeteer-core, the page opened from
+// the test's web server (BRENVIK_WEB_URL), and the laboratory read from the page's pixels.
+"use strict";
+
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+const { PNG } = require("pngjs");
+
+const address = process.env.BRENVIK_WEB_URL || "http://127.0.0.1:8080/";
+const chromium = process.env.BRENVIK_CHROMIUM || "/usr/bin/chromium";
+
+/// The laboratory's natural sizes: its tool panel, and where the circuit's parts lie on its
+/// picture.
+const PanelWidth = 36;
+const Circuit = {
+    contacts: { x: 199, y: 15 },
+    switch: { x: 331, y: 85 },
+    lamp: { left: 129, top: 77, right: 218, bottom: 183 },
+};
+const StripWidth = 80;
+
+/// A fresh browser with a profile of its own, which a test may open again (a reload, a closed
+/// tab) to see what the page kept.
+async function launch(profile = fs.mkdtempSync(path.join(os.tmpdir(), "brenvik-chromium-"))) {
+    const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu",
+                  "--disable-quic", "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync", "--lang=el-GR",
+                  "--autoplay-policy=no-user-gesture-required"];
+    // Chromium refuses to start as root inside its own sandbox.
+    if (process.getuid?.() === 0)
+        args.push("--no-sandbox");
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+                                             userDataDir: profile, args });
+    return { browser, profile };
+}
+
+/// Opens the page at @p query in a tab as large as a lab's screen, and waits for the laboratory.
+async function openPage(browser, { query = "", width = 1366, height = 768, touch = false } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, hasTouch: touch, isMobile: false });
+    await page.emulateMediaFeatures([]);
+    const messages = [];
+    page.on("console", (message) => messages.push(message.text()));
+    page.on("pageerror", (error) => messages.push("page error: " + error.message));
+    page.on("dialog", (dialog) => page.brenvikDialogs.push(dialog));
+    page.brenvikDialogs = [];
+    page.brenvikMessages = messages;
+    await page.goto(new URL(query, address).href);
+    await page.waitForFunction("window.brenvikStartedIn !== undefined", { timeout: 30000 });
+    await waitFor(page, async () => (await lab(page)) !== null, "the laboratory drawn");
+    return page;
+}
+
+/// Polls @p check until it holds, for at most @p timeout milliseconds.
+async function waitFor(page, check, what, timeout = 10000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        if (await check())
+            return;
+        if (Date.now() > end)
+            throw new Error("waited in vain for " + what + "\n" + page.brenvikMessages.join("\n"));
+        await pause(100);
+    }
+}
+
+async function pixels(page) {
+    return PNG.sync.read(Buffer.from(await page.screenshot({ type: "png" })));
+}
+
+function pixel(image, x, y) {
+    const at = 4 * (image.width * Math.round(y) + Math.round(x));
+    return [image.data[at], image.data[at + 1], image.data[at + 2]];
+}
+
+const isWhite = ([r, g, b]) => r === 255 && g === 255 && b === 255;
+
+/// Where the laboratory is on the page: the bench's left edge (the first white column right of
+/// the tool panel, halfway down) in the page's pixels, the screen's pixels per page pixel, and
+/// `at`, which turns a point on the bench into the page's. Null before the panel is drawn.
+async function lab(page) {
+    const image = await pixels(page);
+    const ratio = await page.evaluate("window.devicePixelRatio");
+    const y = Math.floor(image.height / 2);
+    for (let x = 20; x < image.width; ++x) {
+        if (isWhite(pixel(image, x, y)) && !isWhite(pixel(image, x - 1, y))) {
+            const bench = x / ratio;
+            return { bench, ratio, at: (bx, by) => ({ x: bench + bx, y: by }) };
+        }
+    }
+    return null;
+}
+
+/// How many of the lamp's pixels glow yellow, on the circuit at bench position @p circuit.
+function litPixels(image, place, circuit) {
+    let lit = 0;
+    for (let y = Circuit.lamp.top; y < Circuit.lamp.bottom; ++y) {
+        for (let x = Circuit.lamp.left; x < Circuit.lamp.right; ++x) {
+            const at = place.at(circuit.x + x, circuit.y + y);
+            const [r, g, b] = pixel(image, at.x * place.ratio, at.y * place.ratio);
+            if (r > 200 && g > 200 && b < 100)
+                ++lit;
+        }
+    }
+    return lit;
+}
+
+/// Picks @p item (0 the circuit, 1... the materials in the menu's order) from the materials menu,
+/// with the mouse.
+async function addFromMenu(page, place, item) {
+    const button = place.at(-PanelWidth / 2, 54);
+    await page.mouse.click(button.x, button.y);
+    await pause(300);
+    // The menu opens beside the panel, the circuit first, then a separator and the materials.
+    const circuit = place.at(60, 54);
+    const y = item === 0 ? circuit.y : circuit.y + 29 + (item - 1) * 27;
+    await page.mouse.click(circuit.x, y);
+    await pause(200);
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+module.exports = { launch, openPage, waitFor, pixels, pixel, lab, litPixels, addFromMenu, pause,
+                   Circuit, StripWidth, PanelWidth, address };
