@@ -112,16 +112,28 @@ bool TSheetCompanion::OfferWaiting()
         return false;
     m_chooser = new TSheetChooser(waiting, &m_lab);
     m_chooser->setAttribute(Qt::WA_DeleteOnClose);
-    // The chooser closes itself once chosen.
-    connect(m_chooser, &TSheetChooser::NewChosen, this, [this] {
-        m_chooser.clear();
-        Show();
-    });
-    connect(m_chooser, &TSheetChooser::SheetChosen, this, [this](const QString& path) {
-        m_chooser.clear();
-        m_session->Continue(path);
-        Show();
-    });
+    // The chooser closes itself once chosen. In a page the sheet opens once it has gone: a window
+    // shown while a modal one is closing sets the page's windows raising one another without end.
+#ifdef Q_OS_WASM
+    constexpr Qt::ConnectionType afterTheChoice = Qt::QueuedConnection;
+#else
+    constexpr Qt::ConnectionType afterTheChoice = Qt::AutoConnection;
+#endif
+    connect(
+        m_chooser, &TSheetChooser::NewChosen, this,
+        [this] {
+            m_chooser.clear();
+            Show();
+        },
+        afterTheChoice);
+    connect(
+        m_chooser, &TSheetChooser::SheetChosen, this,
+        [this](const QString& path) {
+            m_chooser.clear();
+            m_session->Continue(path);
+            Show();
+        },
+        afterTheChoice);
     m_chooser->open();
     // The keyboard's focus goes with the question, on its first button.
     m_chooser->activateWindow();
@@ -157,6 +169,11 @@ void TSheetCompanion::Show()
         m_shown.start();
     }
     m_sheet->show();
+#ifdef Q_OS_WASM
+    if (QWindow* lab = m_lab.windowHandle())
+        lab->installEventFilter(this);
+    keepInFront();
+#endif
 }
 
 QMargins TSheetCompanion::frameMargins() const
@@ -265,6 +282,21 @@ bool TSheetCompanion::closeLab(QEvent* event)
     return false;
 }
 
+#ifdef Q_OS_WASM
+void TSheetCompanion::keepInFront()
+{
+    // Once the page has finished what brought the laboratory forward (a chooser closing
+    // activates it after the sheet is shown).
+    QTimer::singleShot(0, m_sheet, [this] {
+        if (!m_sheet->isVisible())
+            return;
+        m_sheet->raise();
+        // The page draws its windows again only where something changed.
+        m_sheet->update();
+    });
+}
+#endif
+
 bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_lab) {
@@ -274,15 +306,19 @@ bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Move && m_pair && m_sheet->isVisible() && m_shown.isValid() &&
             m_shown.elapsed() < FollowTime)
             place();
-#ifdef Q_OS_WASM
-        // In the page the laboratory fills the screen, and a press on it brings it to the front:
-        // the sheet, which has no desktop to keep it above its laboratory, comes back over it.
-        if (event->type() == QEvent::WindowActivate)
-            qWarning("LAB ACTIVATED %d", int(m_sheet->isVisible()));
-        if (event->type() == QEvent::WindowActivate && m_sheet->isVisible())
-            QTimer::singleShot(0, m_sheet, [this] { m_sheet->raise(); });
-#endif
     }
+#ifdef Q_OS_WASM
+    // In the page the laboratory fills the screen, and each press on it, and its return to the
+    // front once a box or the chooser has gone, brings it over the sheet: the sheet, which has
+    // no desktop to keep it above its laboratory, comes back over it.
+    const bool labToTheFront =
+        (watched == &m_lab && event->type() == QEvent::WindowActivate) ||
+        (watched == m_lab.windowHandle() &&
+         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin ||
+          event->type() == QEvent::TabletPress));
+    if (labToTheFront)
+        keepInFront();
+#endif
     return QObject::eventFilter(watched, event);
 }
 

@@ -76,6 +76,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+#ifdef Q_OS_WASM
+    /// The page's windows have no stacking of their own: the sheet is put back over the
+    /// laboratory whenever that came to the front.
+    void keepInFront();
+#endif
     std::optional<TPair> pairOn(const QRect& available, const QSize& labFrame);
     QMargins frameMargins() const;
     void moveFrame(const QPoint& corner, const QMargins& frame);

@@ -2,6 +2,7 @@
 #include "gestures.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +18,12 @@ void settle()
 
 void showExposed(QWidget& window, const char* what)
 {
+#ifdef Q_OS_WASM
+    // A page shows a plain window over the whole of itself: laid out at that size first, as the
+    // program does there.
+    if (window.windowType() == Qt::Window && window.screen())
+        window.setGeometry(window.screen()->geometry());
+#endif
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         QTest::qFail(what, __FILE__, __LINE__);

@@ -3,11 +3,11 @@
 
 #include <QtGlobal>
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
 #include <windows.h>
 
 #include <mmsystem.h>
-#else
+#elif !defined(Q_OS_WASM)
 #include <QProcess>
 #endif
 
@@ -15,8 +15,11 @@ namespace soundsystem {
 
 bool Reachable()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return ::waveOutGetNumDevs() > 0;
+#elif defined(Q_OS_WASM)
+    // A page's sound is the browser's, which its suites do not hear.
+    return false;
 #else
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
@@ -27,7 +30,7 @@ bool Reachable()
 
 bool CanBeTakenAway()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     return false;
 #else
     return true;

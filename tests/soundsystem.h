@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's own sound, as the sound suites find it: on Linux a PulseAudio server (the tests
-// start one with a null sink), on Windows its sound API with an output device.
+// start one with a null sink), on Windows its sound API with an output device; in a browser page,
+// the browser's, which the suites do not reach.
 
 namespace soundsystem {
 
@@ -9,7 +10,7 @@ namespace soundsystem {
 bool Reachable();
 
 /// Whether a suite can take the sound away from itself for a while (NoSoundDevice): on Linux by
-/// pointing the sound libraries at nothing; on Windows it cannot.
+/// pointing the sound libraries at nothing; on Windows and in a page it cannot.
 bool CanBeTakenAway();
 
 /// Why a case that needs the system's sound was skipped.

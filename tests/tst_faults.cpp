@@ -264,17 +264,27 @@ void TestFaults::handlerThrows()
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    whenPopupOpens([&](QWidget* popup) {
+    const auto readBox = [&](QWidget* popup) {
         if (auto* box = qobject_cast<QMessageBox*>(popup)) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
         }
-        popup->close();
-    });
+        if (popup)
+            popup->close();
+    };
     const QPoint rocker = Lab::at(circuit, {320, 85});
+#ifdef Q_OS_WASM
+    // A page cannot wait for a box: it is still open once the release has returned.
     lab.press(Qt::LeftButton, rocker);
     lab.release(Qt::LeftButton, rocker);
+    readBox(QApplication::activeModalWidget());
+#else
+    // On the desktop the box comes and goes within the release.
+    whenPopupOpens(readBox);
+    lab.press(Qt::LeftButton, rocker);
+    lab.release(Qt::LeftButton, rocker);
+#endif
 
     QCOMPARE(title, applicationTitle());
     QCOMPARE(text, QStringLiteral("The sound device failed"));

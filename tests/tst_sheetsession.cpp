@@ -166,8 +166,12 @@ private slots:
             TSheetSession session(folder.path(), Materials);
             session.SetName(QString::fromUtf8(name));
             session.Finish();
-            // File times are as fine as the file system keeps them.
+            // File times are as fine as the file system keeps them: a page's, to the second.
+#ifdef Q_OS_WASM
+            QTest::qWait(1100);
+#else
             QTest::qWait(20);
+#endif
         }
         {
             TSheetSession untouched(folder.path(), Materials);
@@ -195,7 +199,7 @@ private slots:
 
     void deadCopysLockIsTakenOver()
     {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
         QTemporaryDir folder;
         const pid_t child = fork();
         if (child == 0) {
@@ -282,6 +286,9 @@ private slots:
 
     void changeDuringASlowWriteIsKept()
     {
+#ifdef Q_OS_WASM
+        QSKIP("a page has no writer thread: each write is done as it is handed over");
+#endif
         QTemporaryDir folder;
         TestDisk disk;
         TSheetSession session(folder.path(), Materials, disk.Disk());
@@ -304,6 +311,9 @@ private slots:
 
     void changeReachesTheFileSoonAfterTheLast()
     {
+#ifdef Q_OS_WASM
+        QSKIP("a page's timers fire once the browser has the page back, never within a wait");
+#endif
         QTemporaryDir folder;
         TSheetSession session(folder.path(), Materials);
         session.SetName("Ά");

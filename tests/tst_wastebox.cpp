@@ -58,7 +58,7 @@ protected:
     }
 };
 
-const QPoint corner(440, 223);  // the box's place on a fresh workbench
+const QPoint corner(440, 223); // the box's place on a fresh workbench
 
 } // namespace
 
@@ -212,7 +212,7 @@ private slots:
             tracked.emplace_back(copper, "strip");
         for (const auto& [object, name] : tracked)
             connect(object, &QObject::destroyed, this,
-                    [&log, name] { log << name + " destroyed"; });
+                    [&log, name = name] { log << name + " destroyed"; });
         box->onNotified = [&] {
             QString entry = "notified; on the workbench:";
             const auto& onBench = lab.bench()->Controls();

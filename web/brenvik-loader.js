@@ -27,20 +27,19 @@
     const kept = home + "/.local/state";
 
     function keepFiles(module) {
-        // One copy at a time; a write during it is copied by the next.
-        let copying = false;
+        // One copy at a time; a write during it is copied by the next. While one is under way
+        // the module says so (brenvikCopying).
         let again = false;
         const copy = () => {
-            if (copying) {
+            if (module.brenvikCopying) {
                 again = true;
                 return;
             }
-            copying = true;
+            module.brenvikCopying = true;
             module.FS.syncfs(false, (error) => {
-                copying = false;
+                module.brenvikCopying = false;
                 if (error)
                     console.warn("brenvik: the sheets could not be kept in the browser:", error);
-                module.brenvikFilesKept = (module.brenvikFilesKept || 0) + 1;
                 if (again) {
                     again = false;
                     copy();

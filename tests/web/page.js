@@ -37,14 +37,16 @@ async function launch(profile = fs.mkdtempSync(path.join(os.tmpdir(), "brenvik-c
     return { browser, profile };
 }
 
-/// Opens the page at @p query in a tab as large as a lab's screen, and waits for the laboratory.
-async function openPage(browser, { query = "", width = 1366, height = 768, touch = false } = {}) {
+/// Opens the page at @p query in a tab as large as a lab's screen (@p ratio screen pixels to a
+/// page pixel, with a finger when @p touch), and waits for the laboratory.
+async function openPage(browser, { query = "", width = 1366, height = 768, touch = false,
+                                   ratio = 1 } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width, height, hasTouch: touch, isMobile: false });
-    await page.emulateMediaFeatures([]);
+    await page.setViewport({ width, height, hasTouch: touch, isMobile: false,
+                             deviceScaleFactor: ratio });
     const messages = [];
     page.on("console", (message) => messages.push(message.text()));
-    page.on("pageerror", (error) => messages.push("page error: " + error.message));
+    page.on("pageerror", (error) => messages.push("page error: " + error.message + "\n" + error.stack));
     page.on("dialog", (dialog) => page.brenvikDialogs.push(dialog));
     page.brenvikDialogs = [];
     page.brenvikMessages = messages;
@@ -122,5 +124,40 @@ async function addFromMenu(page, place, item) {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+/// Types @p text as a keyboard of its script sends it: a key with its character, for each.
+async function typeKeys(page, text) {
+    const session = await page.createCDPSession();
+    for (const character of text) {
+        await session.send("Input.dispatchKeyEvent",
+                           { type: "keyDown", key: character, text: character,
+                             unmodifiedText: character });
+        await session.send("Input.dispatchKeyEvent", { type: "keyUp", key: character });
+    }
+    await session.detach();
+}
+
+const isTitleBar = ([r, g, b]) => b > 150 && r < 100;
+
+/// The top-left corner of the client area of the topmost window over the laboratory (the sheet,
+/// the sheets' chooser), found by its title bar, in the page's pixels; null when none is open.
+async function windowCorner(page) {
+    const image = await pixels(page);
+    const ratio = await page.evaluate("window.devicePixelRatio");
+    for (let y = 0; y < image.height; ++y) {
+        let run = 0;
+        for (let x = Math.round(40 * ratio); x < image.width; ++x) {
+            run = isTitleBar(pixel(image, x, y)) ? run + 1 : 0;
+            if (run < 100 * ratio)
+                continue;
+            const left = x - run + 1;
+            let bottom = y;
+            while (bottom < image.height && isTitleBar(pixel(image, left + 1, bottom)))
+                ++bottom;
+            return { x: left / ratio, y: bottom / ratio };
+        }
+    }
+    return null;
+}
+
 module.exports = { launch, openPage, waitFor, pixels, pixel, lab, litPixels, addFromMenu, pause,
-                   Circuit, StripWidth, PanelWidth, address };
+                   typeKeys, windowCorner, Circuit, StripWidth, PanelWidth, address };
