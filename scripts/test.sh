@@ -3,7 +3,9 @@
 # Installs what is missing, builds and runs every test headless: the Release build first, then
 # the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer, then each
 # fuzz target for about a minute; then, when Qt for Windows is in its cache (scripts/windows.sh),
-# the Windows build under Wine (scripts/test-windows.sh). Warnings are errors in the builds.
+# the Windows build under Wine (scripts/test-windows.sh), and when Qt for WebAssembly is in its
+# cache (scripts/web.sh), the page in headless Chromium (scripts/test-web.sh). Warnings are errors
+# in the builds.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
@@ -41,4 +43,12 @@ if ./scripts/windows.sh --has-qt; then
     ./scripts/test-windows.sh
 else
     echo "test.sh: Windows phase skipped: no Qt for Windows in the cache; make it once with scripts/windows.sh (about an hour), then this runs it"
+fi
+
+# The page in the browser, once Qt for WebAssembly is in the cache, for the same reason.
+if ./scripts/web.sh --has-qt; then
+    ./scripts/web.sh
+    ./scripts/test-web.sh
+else
+    echo "test.sh: browser phase skipped: no Qt for WebAssembly in the cache; make it once with scripts/web.sh (about 3 minutes on 12 cores, half an hour on two), then this runs it"
 fi
