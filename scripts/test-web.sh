@@ -6,6 +6,8 @@
 # and a finger, the drawing on a screen of twice the pixels, the worksheet through a reload and
 # a closed browser and its PDF (read back with pdftotext), the compressed copies the server
 # sends, and the Qt Test suites that run in a page. Installs what is missing (root or sudo).
+#   --measure [RUNS]   measures the page's start beside a bare Qt window instead (the README's
+#                      figures), on two of the machine's cores as a school computer has
 set -eu
 cd "$(dirname "$0")/.."
 repo="$(pwd)"
@@ -68,5 +70,14 @@ export BRENVIK_WEB_SUITES="$suites"
 export BRENVIK_WEB_SUITES_URL="http://127.0.0.1:$port/suites/"
 export BRENVIK_WEB_STAGE="$stage"
 export BRENVIK_CHROMIUM="${BRENVIK_CHROMIUM:-$(command -v chromium)}"
+if [ "${1:-}" = "--measure" ]; then
+    # The yardstick goes out compressed as the page does.
+    for file in brenvik_bare_window.wasm brenvik_bare_window.js; do
+        gzip -9 -n -c "$suites/$file" >"$suites/$file.gz"
+        brotli -q 11 -f -c "$suites/$file" >"$suites/$file.br"
+    done
+    taskset -c 0,1 node tests/web/measure-start.js "${2:-5}"
+    exit 0
+fi
 # One browser at a time: each test starts its own, and a lab machine has two cores.
 node --test --test-concurrency=1 tests/web/

@@ -38,10 +38,17 @@ async function launch(profile = fs.mkdtempSync(path.join(os.tmpdir(), "brenvik-c
 }
 
 /// Opens the page at @p query in a tab as large as a lab's screen (@p ratio screen pixels to a
-/// page pixel, with a finger when @p touch), and waits for the laboratory.
+/// page pixel, with a finger when @p touch, the browser asking for @p languages), and waits for
+/// the laboratory.
 async function openPage(browser, { query = "", width = 1366, height = 768, touch = false,
-                                   ratio = 1 } = {}) {
+                                   ratio = 1, languages = null } = {}) {
     const page = await browser.newPage();
+    // The browser's own languages, most wanted first, as a pupil's browser at home lists them.
+    if (languages)
+        await page.evaluateOnNewDocument((wanted) => {
+            Object.defineProperty(navigator, "languages", { get: () => wanted });
+            Object.defineProperty(navigator, "language", { get: () => wanted[0] });
+        }, languages);
     await page.setViewport({ width, height, hasTouch: touch, isMobile: false,
                              deviceScaleFactor: ratio });
     const messages = [];

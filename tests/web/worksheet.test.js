@@ -127,3 +127,19 @@ test("the sheet filled in, kept through a reload and a closed browser, and downl
             await second.close();
     }
 });
+
+test("the page speaks the browser's language, the first of its languages the program has", async () => {
+    const { browser } = await launch();
+    try {
+        // Ukrainian after a language the program lacks, as a pupil's family browser may list them.
+        const page = await openPage(browser, { languages: ["de-DE", "uk-UA", "el-GR"] });
+        const corner = await openSheet(page);
+        await click(page, corner, Sheet.name);
+        await typeKeys(page, "Оля");
+        await waitFor(page, async () => (await keptSheets(page))[0]?.name === "Оля",
+                      "the sheet written");
+        assert.equal((await keptSheets(page))[0].language, "uk");
+    } finally {
+        await browser.close();
+    }
+});
