@@ -13,15 +13,17 @@ import sys
 LICENCE = "GPL-3.0-or-later"
 # The AppStream metadata is CC0, as software centres require of it.
 OWN_LICENCE = {"data/io.github.brenvik.brenvik.metainfo.xml": "CC0-1.0"}
-SKIPPED_FOLDERS = {".git", "corpus", "regressions"}
+# The npm registry's packages that the browser tests install, and the staged copies of the
+# builds, are not the project's sources.
+SKIPPED_FOLDERS = {".git", "corpus", "regressions", "node_modules", "dist"}
 COMMENT = {
     ".cpp": "// {}", ".h": "// {}", ".py": "# {}", ".sh": "# {}", ".cmake": "# {}",
     ".txt": "# {}", ".ui": "<!-- {} -->", ".xml": "<!-- {} -->", ".desktop": "# {}",
     ".1": '.\\" {}',
-    ".nsi": "; {}",
+    ".nsi": "; {}", ".js": "// {}", ".html": "<!-- {} -->", ".conf": "# {}",
 }
-BY_NAME = {"run": "# {}", "rules": "# {}"}
-NAMED_FILES = {".ci/run", "debian/rules"}
+BY_NAME = {"run": "# {}", "rules": "# {}", "htaccess": "# {}"}
+NAMED_FILES = {".ci/run", "debian/rules", "web/htaccess"}
 
 
 def source_files(root):

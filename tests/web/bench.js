@@ -67,6 +67,11 @@ async function experiment(page, hand) {
     await hand.tapMenu(place, Copper);
     let image = await pixels(page);
     assert.ok(copperAt(image, place, stripGrip), "the copper strip lies where it was made");
+    // The bench fills the page, with the bin in its far corner.
+    const bin = binCentre(image, place);
+    const shown = { width: image.width / place.ratio, height: image.height / place.ratio };
+    assert.ok(shown.width - bin.x < 120 && shown.height - bin.y < 120,
+              `the bin stands in the page's far corner (${Math.round(bin.x)}, ${Math.round(bin.y)})`);
     assert.equal(litPixels(image, place, circuitAt), 0, "the lamp is out before anything");
 
     const contacts = { x: circuitAt.x + Circuit.contacts.x, y: circuitAt.y + Circuit.contacts.y };

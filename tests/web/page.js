@@ -91,7 +91,8 @@ const isWhite = ([r, g, b]) => r === 255 && g === 255 && b === 255;
 /// `at`, which turns a point on the bench into the page's. Null before the panel is drawn.
 async function lab(page) {
     const image = await pixels(page);
-    const ratio = await page.evaluate("window.devicePixelRatio");
+    // The screen's pixels per page pixel, as the screenshot has them.
+    const ratio = image.width / page.viewport().width;
     const y = Math.floor(image.height / 2);
     for (let x = 20; x < image.width; ++x) {
         if (isWhite(pixel(image, x, y)) && !isWhite(pixel(image, x - 1, y))) {
@@ -149,7 +150,7 @@ const isTitleBar = ([r, g, b]) => b > 150 && r < 100;
 /// the sheets' chooser), found by its title bar, in the page's pixels; null when none is open.
 async function windowCorner(page) {
     const image = await pixels(page);
-    const ratio = await page.evaluate("window.devicePixelRatio");
+    const ratio = image.width / page.viewport().width;
     for (let y = 0; y < image.height; ++y) {
         let run = 0;
         for (let x = Math.round(40 * ratio); x < image.width; ++x) {
