@@ -16,20 +16,11 @@ suites="$repo/build-web/web-suites"
 [ -f "$stage/index.html" ] && [ -f "$suites/suites.txt" ] ||
     { echo "test-web.sh: build the page first: scripts/web.sh" >&2; exit 2; }
 
-if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-packages="chromium nginx libnginx-mod-http-brotli-static poppler-utils nodejs"
-command -v npm >/dev/null 2>&1 || packages="$packages npm"
-missing=""
-for package in $packages; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-fi
+. ./scripts/qt-elsewhere.sh
+npm=""
+command -v npm >/dev/null 2>&1 || npm=npm
+# shellcheck disable=SC2086
+install_missing chromium nginx libnginx-mod-http-brotli-static poppler-utils nodejs $npm
 # puppeteer-core and pngjs at the versions the lock file names, from the npm registry; no
 # browser is downloaded, the tests use Debian's.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

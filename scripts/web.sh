@@ -11,7 +11,6 @@
 #   --qt-path   prints where the cached Qt is (or will be); builds nothing
 set -eu
 cd "$(dirname "$0")/.."
-repo="$(pwd)"
 cache="${BRENVIK_CACHE:-$HOME/.cache/brenvik}"
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 host_cmake="/usr/lib/x86_64-linux-gnu/cmake"
@@ -44,20 +43,9 @@ case "${1:-}" in
     *) echo "usage: $0 [--has-qt | --qt-path]" >&2; exit 2 ;;
 esac
 
-if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+. ./scripts/qt-elsewhere.sh
 ./scripts/setup.sh
-packages="emscripten binaryen brotli gzip dpkg-dev xz-utils"
-missing=""
-for package in $packages; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-fi
+install_missing emscripten binaryen brotli gzip dpkg-dev xz-utils
 find_cached_qt
 
 # Qt's wasm build looks for emscripten where emsdk would put it: a folder standing in for emsdk
@@ -69,46 +57,9 @@ ln -sf /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
 printf "EMSCRIPTEN_ROOT = '/upstream/emscripten'\n" >"$emsdk/.emscripten"
 export EMSDK="$emsdk" NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-# Debian's source of the very Qt installed here, from the mirror and suite apt already uses.
-fetch_qt_source() {
-    sources=/etc/apt/sources.list.d/brenvik-qt-source.sources
-    if ! apt-get source --print-uris "qt6-base=$qt_version" >/dev/null 2>&1; then
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed -n '/^Types:/s/.*/Types: deb-src/p; /^Types:/!p' \
-                /etc/apt/sources.list.d/debian.sources | $SUDO tee "$sources" >/dev/null
-        else
-            sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
-                $SUDO tee "${sources%.sources}.list" >/dev/null
-        fi
-        $SUDO apt-get update -qq
-    fi
-    mkdir -p "$cache/src"
-    (cd "$cache/src" && apt-get source -qq "qt6-base=$qt_version" >/dev/null)
-}
+[ -f "$qt/.complete" ] || build_qt WebAssembly "$toolchain" "$QT_OPTIONS"
 
-build_qt() {
-    upstream="${qt_version%-*}"
-    source="$cache/src/qt6-base-${upstream}"
-    [ -f "$source/CMakeLists.txt" ] || fetch_qt_source
-    rm -rf "$qt.partial"
-    started="$(date +%s)"
-    # shellcheck disable=SC2086
-    cmake -G Ninja -S "$source" -B "$cache/qtbuild-wasm-$key" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qt.partial" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" $QT_OPTIONS >"$cache/qt-wasm-$key.configure.log"
-    cmake --build "$cache/qtbuild-wasm-$key"
-    cmake --install "$cache/qtbuild-wasm-$key" >/dev/null
-    mkdir -p "$qt.partial/licenses"
-    cp "$source"/LICENSES/* "$qt.partial/licenses/"
-    cp "$source/debian/copyright" "$qt.partial/licenses/debian-copyright"
-    echo "$qt_version" >"$qt.partial/.complete"
-    mv "$qt.partial" "$qt"
-    echo "Qt for WebAssembly built in $(($(date +%s) - started)) s: $(du -sh "$qt" | cut -f1)"
-    rm -rf "$cache/qtbuild-wasm-$key"
-}
-[ -f "$qt/.complete" ] || build_qt
-
-# The program and the suites that run in a page (ctest knows them; scripts/test-web.sh runs them).
+# The program, the suites that run in a page and the bare window (scripts/test-web.sh runs them).
 "$qt/bin/qt-cmake" -G Ninja -S . -B build-web -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -DCMAKE_BUILD_TYPE=Release \
     -DBRENVIK_WERROR=ON >/dev/null

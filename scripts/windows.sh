@@ -46,62 +46,14 @@ case "${1:-}" in
     *) echo "usage: $0 [--has-qt | --qt-path]" >&2; exit 2 ;;
 esac
 
-if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+. ./scripts/qt-elsewhere.sh
 ./scripts/setup.sh
-packages="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis zip dpkg-dev
-xz-utils python3 locales"
-missing=""
-for package in $packages; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-fi
+install_missing g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis zip dpkg-dev \
+    xz-utils python3 locales
 # Qt's version is known for certain once its packages are in.
 find_cached_qt
 
-# Debian's source of the very Qt installed here, from the mirror and suite apt already uses.
-fetch_qt_source() {
-    sources=/etc/apt/sources.list.d/brenvik-qt-source.sources
-    if ! apt-get source --print-uris "qt6-base=$qt_version" >/dev/null 2>&1; then
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed -n '/^Types:/s/.*/Types: deb-src/p; /^Types:/!p' \
-                /etc/apt/sources.list.d/debian.sources | $SUDO tee "$sources" >/dev/null
-        else
-            sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
-                $SUDO tee "${sources%.sources}.list" >/dev/null
-        fi
-        $SUDO apt-get update -qq
-    fi
-    mkdir -p "$cache/src"
-    (cd "$cache/src" && apt-get source -qq "qt6-base=$qt_version" >/dev/null)
-}
-
-build_qt() {
-    upstream="${qt_version%-*}"
-    source="$cache/src/qt6-base-${upstream}"
-    [ -f "$source/CMakeLists.txt" ] || fetch_qt_source
-    rm -rf "$qt.partial"
-    started="$(date +%s)"
-    # shellcheck disable=SC2086
-    cmake -G Ninja -S "$source" -B "$cache/qtbuild-$key" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qt.partial" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" $QT_OPTIONS >"$cache/qt-$key.configure.log"
-    cmake --build "$cache/qtbuild-$key"
-    cmake --install "$cache/qtbuild-$key" >/dev/null
-    mkdir -p "$qt.partial/licenses"
-    cp "$source"/LICENSES/* "$qt.partial/licenses/"
-    cp "$source/debian/copyright" "$qt.partial/licenses/debian-copyright"
-    echo "$qt_version" >"$qt.partial/.complete"
-    mv "$qt.partial" "$qt"
-    echo "Qt for Windows built in $(($(date +%s) - started)) s: $(du -sh "$qt" | cut -f1)"
-    rm -rf "$cache/qtbuild-$key"
-}
-[ -f "$qt/.complete" ] || build_qt
+[ -f "$qt/.complete" ] || build_qt Windows "$toolchain" "$QT_OPTIONS"
 
 # The program, its tests runnable under Wine (ctest runs them through the emulator).
 cmake -G Ninja -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
