@@ -308,9 +308,9 @@ bool TSheetCompanion::eventFilter(QObject* watched, QEvent* event)
             place();
     }
 #ifdef Q_OS_WASM
-    // In the page the laboratory fills the screen, and each press on it, and its return to the
-    // front once a box or the chooser has gone, brings it over the sheet: the sheet, which has
-    // no desktop to keep it above its laboratory, comes back over it.
+    // In the page the laboratory fills the screen, and a press on it, or its return once a box or
+    // the chooser has gone, brings it to the front: the sheet, which has no desktop to keep it
+    // above its laboratory, is put back over it.
     const bool labToTheFront =
         (watched == &m_lab && event->type() == QEvent::WindowActivate) ||
         (watched == m_lab.windowHandle() &&

@@ -76,7 +76,7 @@
     }
 
     function showProblem(text) {
-        status.textContent = "Ηλεκτρική αγωγιμότητα δεν μπόρεσε να ξεκινήσει. · " + text;
+        status.textContent = "Ηλεκτρική αγωγιμότητα: " + text;
         status.style.display = "flex";
     }
 
@@ -93,7 +93,12 @@
             mountStorage(module);
         }],
         print: (text) => console.log(text),
-        printErr: (text) => console.warn(text),
+        // The program's own refusal (an option of the address it does not know) is the page's.
+        printErr: (text) => {
+            console.warn(text);
+            if (text.startsWith("brenvik: "))
+                showProblem(text.slice("brenvik: ".length));
+        },
         onRuntimeInitialized: () => {
             status.style.display = "none";
             window.brenvikStartedIn = performance.now() - started;

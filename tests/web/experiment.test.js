@@ -5,7 +5,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { launch, openPage, lab, pixels, pixel, addFromMenu } = require("./page.js");
+const { launch, openPage, lab, pixels, pixel, addFromMenu, address } = require("./page.js");
 const { experiment, mouseHand, fingerHand, circuitAt } = require("./bench.js");
 
 test("the experiment with the mouse: a copper strip seated, the switch closed, the lamp lit, the strip in the bin", async () => {
@@ -48,6 +48,25 @@ test("drawn sharp on a screen with twice the pixels", async () => {
         const between = column.filter(([r, g, b]) => r + g + b > 0 && r + g + b < 765).length;
         assert.ok(black >= 2 && black % 2 === 0, `the wire is whole screen pixels (${black})`);
         assert.equal(between, 0, "no blurred pixels beside the wire");
+    } finally {
+        await browser.close();
+    }
+});
+
+test("an address the program refuses says why on the page", async () => {
+    const { browser } = await launch();
+    try {
+        const page = await browser.newPage();
+        // A Greek browser, which the refusal speaks.
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(navigator, "languages", { get: () => ["el-GR"] });
+        });
+        await page.goto(new URL("?lang=xx", address).href);
+        await page.waitForFunction(
+            () => document.getElementById("status").textContent.includes("«xx»"),
+            { timeout: 30000 });
+        const said = await page.evaluate(() => document.getElementById("status").textContent);
+        assert.match(said, /Άγνωστη γλώσσα «xx»/);
     } finally {
         await browser.close();
     }
