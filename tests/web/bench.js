@@ -3,7 +3,8 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const { lab, pixels, pixel, litPixels, addFromMenu, pause, Circuit } = require("./page.js");
+const { lab, pixels, pixel, litPixels, addFromMenu, pause, materialsButton, menuItem, Circuit } =
+    require("./page.js");
 
 const Copper = 3; // in the materials menu, after aluminium and iron
 const circuitAt = { x: 1, y: 1 }; // where a new object lands on the bench
@@ -129,10 +130,9 @@ function fingerHand(page) {
     };
     return {
         async tapMenu(place, item) {
-            await tap(place.at(-18, 54));
+            await tap(materialsButton(place));
             await pause(300);
-            const circuit = place.at(60, 54);
-            await tap({ x: circuit.x, y: item === 0 ? circuit.y : circuit.y + 29 + (item - 1) * 27 });
+            await tap(menuItem(place, item));
         },
         tap,
         async rightDrag(from, to) {

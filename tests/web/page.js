@@ -20,7 +20,6 @@ const Circuit = {
     switch: { x: 331, y: 85 },
     lamp: { left: 129, top: 77, right: 218, bottom: 183 },
 };
-const StripWidth = 80;
 
 /// A fresh browser with a profile of its own, which a test may open again (a reload, a closed
 /// tab) to see what the page kept.
@@ -54,8 +53,9 @@ async function openPage(browser, { query = "", width = 1366, height = 768, touch
     const messages = [];
     page.on("console", (message) => messages.push(message.text()));
     page.on("pageerror", (error) => messages.push("page error: " + error.message + "\n" + error.stack));
-    page.on("dialog", (dialog) => page.brenvikDialogs.push(dialog));
+    // The browser's own boxes (the program's questions), answered by the test.
     page.brenvikDialogs = [];
+    page.on("dialog", (dialog) => page.brenvikDialogs.push(dialog));
     page.brenvikMessages = messages;
     await page.goto(new URL(query, address).href);
     await page.waitForFunction("window.brenvikStartedIn !== undefined", { timeout: 30000 });
@@ -117,16 +117,21 @@ function litPixels(image, place, circuit) {
     return lit;
 }
 
-/// Picks @p item (0 the circuit, 1... the materials in the menu's order) from the materials menu,
-/// with the mouse.
+/// The materials button, and item @p item of its menu (0 the circuit, 1... the materials in the
+/// menu's order), which opens beside the panel: the circuit first, a separator, the materials.
+const materialsButton = (place) => place.at(-PanelWidth / 2, 54);
+function menuItem(place, item) {
+    const circuit = place.at(60, 54);
+    return { x: circuit.x, y: item === 0 ? circuit.y : circuit.y + 29 + (item - 1) * 27 };
+}
+
+/// Picks @p item from the materials menu with the mouse.
 async function addFromMenu(page, place, item) {
-    const button = place.at(-PanelWidth / 2, 54);
+    const button = materialsButton(place);
     await page.mouse.click(button.x, button.y);
     await pause(300);
-    // The menu opens beside the panel, the circuit first, then a separator and the materials.
-    const circuit = place.at(60, 54);
-    const y = item === 0 ? circuit.y : circuit.y + 29 + (item - 1) * 27;
-    await page.mouse.click(circuit.x, y);
+    const at = menuItem(place, item);
+    await page.mouse.click(at.x, at.y);
     await pause(200);
 }
 
@@ -168,4 +173,5 @@ async function windowCorner(page) {
 }
 
 module.exports = { launch, openPage, waitFor, pixels, pixel, lab, litPixels, addFromMenu, pause,
-                   typeKeys, windowCorner, Circuit, StripWidth, PanelWidth, address };
+                   materialsButton, menuItem, typeKeys, windowCorner, Circuit, PanelWidth,
+                   address };

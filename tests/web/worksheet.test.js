@@ -14,7 +14,8 @@ const { experiment, mouseHand } = require("./bench.js");
 
 // Where the sheet's fields are, from its top-left corner, in the page's pixels.
 const Sheet = { name: { x: 392, y: 32 }, className: { x: 392, y: 66 },
-                copperPrediction: { x: 300, y: 236 }, savePdf: { x: 88, y: 603 } };
+                copperPrediction: { x: 300, y: 236 }, savePdf: { x: 88, y: 603 },
+                newSheet: { x: 307, y: 603 } };
 const Folder = "/home/web_user/.local/state/brenvik";
 
 async function click(page, corner, field) {
@@ -139,6 +140,43 @@ test("the page speaks the browser's language, the first of its languages the pro
         await waitFor(page, async () => (await keptSheets(page))[0]?.name === "Оля",
                       "the sheet written");
         assert.equal((await keptSheets(page))[0].language, "uk");
+    } finally {
+        await browser.close();
+    }
+});
+
+test("a new sheet is asked in the browser's own box, and No keeps the sheet as it was", async () => {
+    const { browser } = await launch();
+    try {
+        const page = await openPage(browser, { query: "?lang=el" });
+        const corner = await openSheet(page);
+        await click(page, corner, Sheet.name);
+        await typeKeys(page, "Νίκος");
+        await waitFor(page, async () => (await keptSheets(page))[0]?.name === "Νίκος",
+                      "the sheet written");
+        const answer = async (yes) => {
+            const asked = page.brenvikDialogs.length;
+            const pressed = click(page, corner, Sheet.newSheet);
+            await waitFor(page, async () => page.brenvikDialogs.length > asked, "the question");
+            const dialog = page.brenvikDialogs[asked];
+            assert.equal(dialog.type(), "confirm");
+            assert.match(dialog.message(), /^Ηλεκτρική αγωγιμότητα\n\nΝα ξεκινήσει νέο φύλλο;/);
+            await (yes ? dialog.accept() : dialog.dismiss());
+            await pressed;
+            await pause(300);
+        };
+        await answer(false);
+        await click(page, corner, Sheet.className);
+        await typeKeys(page, "Ε2");
+        await waitFor(page, async () => (await keptSheets(page))[0]?.class === "Ε2",
+                      "the same sheet written on");
+        assert.equal((await keptSheets(page)).length, 1);
+        await answer(true);
+        await click(page, corner, Sheet.name);
+        await typeKeys(page, "Ελένη");
+        await waitFor(page, async () => (await keptSheets(page)).length === 2, "a second sheet");
+        const names = (await keptSheets(page)).map((sheet) => sheet.name).sort();
+        assert.deepEqual(names, ["Ελένη", "Νίκος"]);
     } finally {
         await browser.close();
     }
