@@ -37,11 +37,13 @@ async function launch(profile = fs.mkdtempSync(path.join(os.tmpdir(), "brenvik-c
 }
 
 /// Opens the page at @p query in a tab as large as a lab's screen (@p ratio screen pixels to a
-/// page pixel, with a finger when @p touch, the browser asking for @p languages), and waits for
-/// the laboratory.
+/// page pixel, with a finger when @p touch, the browser asking for @p languages, @p before run
+/// in the page ahead of its own scripts), and waits for the laboratory.
 async function openPage(browser, { query = "", width = 1366, height = 768, touch = false,
-                                   ratio = 1, languages = null } = {}) {
+                                   ratio = 1, languages = null, before = null } = {}) {
     const page = await browser.newPage();
+    if (before)
+        await page.evaluateOnNewDocument(before);
     // The browser's own languages, most wanted first, as a pupil's browser at home lists them.
     if (languages)
         await page.evaluateOnNewDocument((wanted) => {
