@@ -20,7 +20,7 @@ suites="$repo/build-web/web-suites"
 npm=""
 command -v npm >/dev/null 2>&1 || npm=npm
 # shellcheck disable=SC2086
-install_missing chromium nginx libnginx-mod-http-brotli-static poppler-utils nodejs $npm
+install_missing chromium nginx libnginx-mod-http-brotli-static poppler-utils nodejs python3 $npm
 # puppeteer-core and pngjs at the versions the lock file names, from the npm registry; no
 # browser is downloaded, the tests use Debian's.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
